@@ -1,0 +1,44 @@
+# Aurivel: `make run` sets up, builds and starts the program; `make test` sets up, builds and
+# runs every test. Both install what is missing from Debian's packages first.
+
+BUILD      := build
+SAN_BUILD  := build-san
+RUN_FOLDER := $(BUILD)/run
+CMAKE_GEN  := -G Ninja
+
+.PHONY: all deps build build-san test run data bench format clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)
+
+# Address and undefined-behaviour sanitizers with clang, which also builds the fuzz targets.
+build-san: deps
+	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DAURIVEL_SANITIZE=ON -DAURIVEL_FUZZ=ON -DAURIVEL_GUI=OFF -DAURIVEL_BENCH=OFF -DAURIVEL_TOOLS=OFF
+	cmake --build $(SAN_BUILD)
+
+test: build build-san
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	cd $(SAN_BUILD) && ctest --output-on-failure
+
+# The folder the program runs in: every file it looks up by bare name.
+data: build
+	scripts/prepare-data $(RUN_FOLDER)
+
+run: data
+	cd $(RUN_FOLDER) && "$(CURDIR)/$(BUILD)/src/aurivel"
+
+bench: build
+	$(BUILD)/bench/data_bench
+
+format:
+	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD)

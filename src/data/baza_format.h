@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/station.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The text form of the station database: 35 lines a station, one value a line.
+namespace baza {
+
+inline constexpr int LinesPerStation = 35;
+
+// An integer line: leading spaces, an optional sign, decimal digits, nothing else, and a
+// value that fits 32 bits. nullopt for a bad line.
+std::optional<std::int32_t> ParseInteger(std::string_view line);
+
+// A real line: leading spaces, an optional sign, digits with an optional point (".5" and
+// "5." included), an optional exponent; nothing else. nullopt for a bad line, and for a
+// value beyond the range of a 32-bit float.
+std::optional<float> ParseReal(std::string_view line);
+
+// Reads stations from the bytes of a file into Stacje[1..], at most MaxStacji, and returns
+// how many it read. Records above the count are left as they were.
+int ReadStations(std::string_view file, StationArray& Stacje);
+
+// The file form of stations: code page 1250 bytes as stored, CR LF line ends.
+std::string FormatStations(std::span<const TStacja> stations);
+
+} // namespace baza

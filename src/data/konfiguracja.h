@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+// The user's options: one 12-byte record, stored as it is in "Konf.bin".
+struct TKonfiguracja {
+    static constexpr std::size_t Size = 12;
+
+    // Byte offsets.
+    static constexpr std::size_t Sound = 0;       // 0 off, else on
+    static constexpr std::size_t Difficulty = 1;  // 1 easy, 2 random, 3 hard (4 read only)
+    static constexpr std::size_t AutoPhoto = 2;   // 0 off, else on
+    static constexpr std::size_t PrecipScale = 3; // 0 logarithmic, else linear
+    static constexpr std::size_t Map = 4;         // 1..3: "mapa1.bmp" .. "mapa3.bmp"
+    static constexpr std::size_t BarColours = 5;  // colour set 1 or 2
+    static constexpr std::size_t PointSize = 8;   // 32-bit float, little-endian
+
+    std::array<std::uint8_t, Size> bytes{};
+
+    std::uint8_t& operator[](std::size_t offset) { return bytes.at(offset); }
+    std::uint8_t operator[](std::size_t offset) const { return bytes.at(offset); }
+
+    float pointSize() const;
+    void setPointSize(float factor);
+
+    friend bool operator==(const TKonfiguracja&, const TKonfiguracja&) = default;
+};
+
+// 01 01 00 00 01 01 00 00 and the float 1.5.
+TKonfiguracja DefaultKonfiguracja();
+
+// The first 12 bytes of the file; nullopt when it is missing, unreadable or shorter.
+std::optional<TKonfiguracja> ReadKonfiguracjaFile(const std::filesystem::path& file);
+
+// Replaces the file with the 12 bytes, whole or not at all: the bytes go to a temporary file
+// beside it, which then takes the file's name. False when that failed; the old file is then
+// left as it was.
+bool WriteKonfiguracjaFile(const std::filesystem::path& file, const TKonfiguracja& record);
