@@ -1,3 +1,4 @@
-list(APPEND UI_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
+list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/station_table.cpp
 )

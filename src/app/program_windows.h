@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+struct ProgramState;
+struct UiPlatform;
+class TAutor;
+class TBaza;
+class TFotografia;
+class TMapa;
+class TStatystyka;
+class TWykres;
+class TWykresDodatkowy;
+
+// The program's ten windows, created once in their order and living until the end: the
+// main window first (it reads the options and the database the others rely on), then the
+// statistics, photograph, chart and map windows, the four extra chart windows and About.
+// Windows reach each other through it.
+class ProgramWindows {
+public:
+    ProgramWindows(ProgramState& state, UiPlatform& platform);
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    TBaza& Baza() { return *baza_; }
+    TStatystyka& Statystyka() { return *statystyka_; }
+    TFotografia& Fotografia() { return *fotografia_; }
+    TWykres& Wykres() { return *wykres_; }
+    TMapa& Mapa() { return *mapa_; }
+    TWykresDodatkowy& WykresDodatkowy(int k) {
+        return *wykresy_.at(static_cast<std::size_t>(k - 1));
+    }
+    TAutor& Autor() { return *autor_; }
+
+    // The hint with the chosen station's figures, over the chart and the map picture.
+    void SetStationHint(const QString& hint);
+    // Loads the map picture named by PlikMapy when the file exists.
+    void LoadMapPicture();
+    void ShowStatistics();
+    void ShowAbout();
+    // "&Koniec": the photograph, chart, main and map windows close, in that order.
+    void CloseAll();
+    // Every window but the main one, when the main window closes.
+    void CloseOthers();
+
+private:
+    ProgramState& state_;
+    std::unique_ptr<TBaza> baza_;
+    std::unique_ptr<TStatystyka> statystyka_;
+    std::unique_ptr<TFotografia> fotografia_;
+    std::unique_ptr<TWykres> wykres_;
+    std::unique_ptr<TMapa> mapa_;
+    std::array<std::unique_ptr<TWykresDodatkowy>, 4> wykresy_;
+    std::unique_ptr<TAutor> autor_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/platform.h"
+#include "app/ui_platform.h"
+
+#include <QObject>
+
+class QMediaPlayer;
+class QAudioOutput;
+
+// A media player over Qt Multimedia for ".wav" and ".mid" files. play() returns when the sound
+// has ended; meanwhile the windows keep repainting, and input that arrives waits until after.
+// A file that cannot be decoded is reported through the message sink.
+class QtSoundPlayer : public SoundPlayer {
+public:
+    explicit QtSoundPlayer(MessageSink& messages);
+    ~QtSoundPlayer() override;
+    void play(const std::filesystem::path& file) override;
+
+private:
+    MessageSink& messages_;
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* output_ = nullptr;
+};
+
+class MessageBoxSink : public MessageSink {
+public:
+    void showError(const QString& text) override;
+};
+
+// The primary screen's size in pixels.
+ScreenSize PrimaryScreenSize();

@@ -1,0 +1,152 @@
+#include "app/station_table_view.h"
+
+#include "app/station_table.h"
+#include "app/station_table_model.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace {
+
+QFont tableFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    return font;
+}
+
+void setUpCommon(QTableView& view) {
+    view.setFont(tableFont());
+    view.verticalHeader()->hide();
+    view.verticalHeader()->setMinimumSectionSize(StationTableView::RowHeight);
+    view.verticalHeader()->setDefaultSectionSize(StationTableView::RowHeight);
+    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.horizontalHeader()->setFont(tableFont());
+    view.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    view.horizontalHeader()->setHighlightSections(false);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setSelectionBehavior(QAbstractItemView::SelectItems);
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view.setTabKeyNavigation(true);
+    view.setWordWrap(false);
+    view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+
+} // namespace
+
+StationTableView::StationTableView(StationTableModel& model, QWidget* parent)
+    : QTableView(parent), model_(model), frozen_(new QTableView(this)) {
+    setModel(&model_);
+    setUpCommon(*this);
+
+    // The fixed columns are a second view over the same model and selection, laid over the
+    // left edge of this one and scrolled with it vertically.
+    frozen_->setModel(&model_);
+    frozen_->setSelectionModel(selectionModel());
+    setUpCommon(*frozen_);
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setFrameShape(QFrame::NoFrame);
+    frozen_->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
+    viewport()->stackUnder(frozen_);
+
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int size) {
+                if (column < FrozenColumns) {
+                    frozen_->setColumnWidth(column, size);
+                    placeFrozenView();
+                }
+            });
+    connect(frozen_->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int size) {
+                if (column < FrozenColumns && columnWidth(column) != size)
+                    setColumnWidth(column, size);
+            });
+    connect(&model_, &QAbstractItemModel::rowsInserted, this, [this] { applyColumnWidths(); });
+    // A click on a fixed cell chooses its row just as a click on any other cell does.
+    frozen_->viewport()->installEventFilter(this);
+    connect(frozen_, &QTableView::pressed, this, [this](const QModelIndex& index) {
+        if (index.isValid() && index == currentBeforePress_) emit stationChosen(index.row() + 1);
+    });
+
+    applyColumnWidths();
+}
+
+void StationTableView::applyColumnWidths() {
+    for (int column = 0; column < TableColumns; ++column) {
+        setColumnWidth(column, TableColumnWidth(column));
+        frozen_->setColumnHidden(column, column >= FrozenColumns);
+        if (column < FrozenColumns) frozen_->setColumnWidth(column, TableColumnWidth(column));
+    }
+    placeFrozenView();
+}
+
+int StationTableView::frozenWidth() const {
+    int width = 0;
+    for (int column = 0; column < FrozenColumns; ++column)
+        width += columnWidth(column);
+    return width;
+}
+
+void StationTableView::placeFrozenView() {
+    frozen_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), frozenWidth(),
+                         viewport()->height() + horizontalHeader()->height());
+}
+
+bool StationTableView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == frozen_->viewport() && event->type() == QEvent::MouseButtonPress)
+        currentBeforePress_ = currentIndex();
+    return QTableView::eventFilter(watched, event);
+}
+
+void StationTableView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    placeFrozenView();
+}
+
+int StationTableView::currentRow() const {
+    QModelIndex current = currentIndex();
+    return current.isValid() ? model_.stationOfRow(current.row()) : 0;
+}
+
+void StationTableView::selectRow1(int row) {
+    int column = currentIndex().isValid() ? currentIndex().column() : FrozenColumns;
+    setCurrentIndex(model_.index(row - 1, column));
+}
+
+void StationTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.isValid()) emit stationChosen(current.row() + 1);
+}
+
+void StationTableView::mousePressEvent(QMouseEvent* event) {
+    QModelIndex before = currentIndex();
+    QTableView::mousePressEvent(event);
+    // A click on the current cell changes nothing, yet it still chooses the row.
+    QModelIndex after = currentIndex();
+    if (after.isValid() && after == before && indexAt(event->position().toPoint()) == after)
+        emit stationChosen(after.row() + 1);
+}
+
+QModelIndex StationTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    QModelIndex next = QTableView::moveCursor(action, modifiers);
+    // Keep the cell in view beside the fixed columns rather than underneath them.
+    if (action == MoveLeft && next.column() >= FrozenColumns &&
+        visualRect(next).left() < frozenWidth()) {
+        int shift = visualRect(next).left() - frozenWidth();
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + shift);
+    }
+    return next;
+}
+
+void StationTableView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (index.column() >= FrozenColumns)
+        QTableView::scrollTo(index, hint);
+    else if (index.isValid())
+        QTableView::scrollTo(model_.index(index.row(), FrozenColumns), hint);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QTableView>
+
+class StationTableModel;
+
+// The station table: heading row and the first two columns (number and name) stay in view
+// while the rest scrolls; cells are read-only; Tab moves between cells; a range of cells may
+// be selected, but only the current cell's row counts. stationChosen fires whenever the user
+// clicks a cell or moves the current cell with the keyboard, also when the row stays the same.
+class StationTableView : public QTableView {
+    Q_OBJECT
+
+public:
+    static constexpr int FrozenColumns = 2;
+    static constexpr int RowHeight = 18;
+
+    explicit StationTableView(StationTableModel& model, QWidget* parent = nullptr);
+
+    // The 1-based row of the current cell (a database number), 0 when there is none.
+    int currentRow() const;
+    // Makes row r (1-based) current, keeping the column, as choosing it would.
+    void selectRow1(int row);
+
+signals:
+    void stationChosen(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void applyColumnWidths();
+    void placeFrozenView();
+    int frozenWidth() const;
+
+    StationTableModel& model_;
+    QTableView* frozen_;
+    QPersistentModelIndex currentBeforePress_;
+};

@@ -1,0 +1,58 @@
+#include "side/statistics_window.h"
+
+#include "app/program_state.h"
+#include "side/statistics.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int Rows = 8;
+constexpr int Columns = 4;
+
+// Heading cells look like the fixed cells of a grid and cannot be chosen.
+QTableWidgetItem* headingCell(const std::string& text) {
+    auto* item = new QTableWidgetItem(QString::fromStdString(text));
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setBackground(QPalette().color(QPalette::Button));
+    return item;
+}
+
+} // namespace
+
+TStatystyka::TStatystyka(const ProgramState& state)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      state_(state), StringGrid1(new QTableWidget(Rows, Columns, this)) {
+    setWindowTitle(QStringLiteral("Statystyka - ilość stacji"));
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(19);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setColumnWidth(0, 160);
+    for (int c = 1; c < Columns; ++c)
+        StringGrid1->setColumnWidth(c, 80);
+    for (int c = 0; c < Columns; ++c)
+        StringGrid1->setItem(0, c, headingCell(StatisticsColumnHeading(c)));
+    for (int r = 1; r < Rows; ++r)
+        StringGrid1->setItem(r, 0, headingCell(StatisticsRowHeading(r)));
+    resize(160 + 3 * 80 + 8, Rows * 19 + 8);
+}
+
+void TStatystyka::CountAndShow() {
+    show();
+    raise();
+    activateWindow();
+    StationCounts counts = CountStations(state_);
+    for (int r = 1; r < Rows; ++r)
+        for (int c = 1; c < Columns; ++c) {
+            auto* item = new QTableWidgetItem(QString::number(counts.at(r, c)));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            StringGrid1->setItem(r, c, item);
+        }
+}
+
+void TStatystyka::resizeEvent(QResizeEvent*) {
+    StringGrid1->setGeometry(1, 1, width() - 2, height() - 2);
+}

@@ -1,0 +1,4 @@
+list(APPEND UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/photo_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/statistics_window.cpp
+)

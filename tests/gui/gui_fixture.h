@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/about_window.h"
+#include "app/main_window.h"
+#include "app/program_state.h"
+#include "app/program_windows.h"
+#include "app/random_source.h"
+#include "app/stretched_picture.h"
+#include "app/ui_platform.h"
+#include "charts/chart_window.h"
+#include "charts/extra_chart_window.h"
+#include "data/baza_format.h"
+#include "map/map_window.h"
+#include "side/photo_window.h"
+#include "side/statistics_window.h"
+
+#include "stations.h"
+#include "temp_folder.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QRect>
+#include <QString>
+#include <gtest/gtest.h>
+#include <ostream>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Readable failures for Qt values.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QRect& r, std::ostream* out) {
+    *out << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
+}
+inline void PrintTo(const QSize& s, std::ostream* out) {
+    *out << "QSize(" << s.width() << ", " << s.height() << ")";
+}
+inline void PrintTo(const QPoint& p, std::ostream* out) {
+    *out << "QPoint(" << p.x() << ", " << p.y() << ")";
+}
+
+// A media player that only notes which files it was asked to play.
+class RecordingPlayer : public SoundPlayer {
+public:
+    void play(const std::filesystem::path& file) override {
+        played.push_back(file.filename().string());
+    }
+    std::vector<std::string> played;
+};
+
+class RecordingMessages : public MessageSink {
+public:
+    void showError(const QString& text) override { errors.push_back(text); }
+    std::vector<QString> errors;
+};
+
+// A program started in a folder of its own, on a 1024 x 768 screen, with recording players.
+class ProgramFixture : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+    RecordingPlayer mainPlayer;
+    RecordingPlayer mapPlayer;
+    RecordingMessages messages;
+    MersenneRandom random{7};
+    UiPlatform platform{{1024, 768}, &mainPlayer, &mapPlayer, &random, &messages};
+    std::unique_ptr<ProgramWindows> windows;
+
+    ProgramFixture() { state->Folder = folder.path(); }
+
+    void writeStations(const std::vector<TStacja>& stations) {
+        folder.write("Baza.txt", baza::FormatStations(stations));
+    }
+    void writeSampleStations(int count) {
+        std::vector<TStacja> stations;
+        for (int i = 1; i <= count; ++i)
+            stations.push_back(SampleStation(i));
+        writeStations(stations);
+    }
+
+    void start() { windows = std::make_unique<ProgramWindows>(*state, platform); }
+    TBaza& baza() { return windows->Baza(); }
+};

@@ -1,0 +1,159 @@
+#include "gui_fixture.h"
+
+#include "app/station_table_model.h"
+#include "app/station_table_view.h"
+#include "app/stretched_picture.h"
+#include "charts/chart_window.h"
+#include "charts/extra_chart_window.h"
+#include "map/map_window.h"
+#include "side/photo_window.h"
+
+#include <QLabel>
+#include <QTest>
+#include <sys/stat.h>
+
+namespace {
+
+const std::string defaultBytes("\x01\x01\x00\x00\x01\x01\x00\x00\x00\x00\xC0\x3F", 12);
+
+std::string bytesWith(std::size_t offset, char value) {
+    std::string bytes = defaultBytes;
+    bytes[offset] = value;
+    return bytes;
+}
+
+} // namespace
+
+using Startup = ProgramFixture;
+
+TEST_F(Startup, WithoutOptionsFileWritesTheDefaultsAndPlaysTheStartSound) {
+    writeSampleStations(3);
+    folder.write("start.wav", "RIFF");
+    start();
+    EXPECT_EQ(folder.read("Konf.bin"), defaultBytes);
+    EXPECT_EQ(mainPlayer.played, std::vector<std::string>{"start.wav"});
+    EXPECT_TRUE(mapPlayer.played.empty());
+    EXPECT_EQ(state->LiczbaStacji, 3);
+    EXPECT_EQ(state->NrStacji, 1);
+    EXPECT_EQ(state->Tryb, 1);
+    EXPECT_EQ(baza().tableModel().rowCount(), 3);
+    EXPECT_TRUE(messages.errors.empty());
+}
+
+TEST_F(Startup, EveryWindowHasItsCaptionAndTheMainOneTheProgramTitle) {
+    writeSampleStations(1);
+    start();
+    EXPECT_EQ(baza().windowTitle(), "Aurivel - Wendrow");
+    EXPECT_EQ(windows->Mapa().windowTitle(), "Mapa");
+    EXPECT_EQ(windows->Wykres().windowTitle(), "Wykres");
+    EXPECT_EQ(windows->Fotografia().windowTitle(), "Fotografia");
+    EXPECT_EQ(windows->Statystyka().windowTitle(), "Statystyka - ilość stacji");
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(windows->WykresDodatkowy(k).windowTitle(), QStringLiteral("Wykres%1").arg(k));
+        EXPECT_TRUE(windows->WykresDodatkowy(k).windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+    EXPECT_TRUE(windows->Wykres().windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(windows->Autor().windowTitle(), "O autorze");
+    EXPECT_EQ(windows->Autor().size(), QSize(369, 164));
+    EXPECT_FALSE(windows->Mapa().isVisible());
+    EXPECT_FALSE(windows->Wykres().isVisible());
+}
+
+TEST_F(Startup, AMissingDatabaseIsReportedAndLeavesAnEmptyTable) {
+    folder.write("start.wav", "RIFF");
+    start();
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_TRUE(messages.errors[0].contains("Baza.txt"));
+    EXPECT_TRUE(messages.errors[0].contains(QString::fromStdString(folder.path().string())));
+    EXPECT_EQ(state->LiczbaStacji, 0);
+    EXPECT_EQ(baza().table().currentRow(), 0);
+    EXPECT_TRUE(mainPlayer.played.empty());
+    EXPECT_EQ(baza().cursor().shape(), Qt::ArrowCursor);
+    // The options were still read.
+    EXPECT_EQ(folder.read("Konf.bin"), defaultBytes);
+}
+
+TEST_F(Startup, MainWindowIsPlacedFromTheScreenSize) {
+    writeSampleStations(1);
+    start();
+    EXPECT_EQ(baza().pos(), QPoint(256, 171));
+    EXPECT_EQ(baza().size(), QSize(512, 256));
+}
+
+TEST_F(Startup, MainWindowSpringsBackToItsSmallestSize) {
+    writeSampleStations(1);
+    start();
+    baza().show();
+    baza().resize(120, 80);
+    EXPECT_EQ(baza().width(), 300);
+    EXPECT_EQ(baza().height(), 200);
+}
+
+TEST_F(Startup, ControlsFollowTheClientArea) {
+    writeSampleStations(1);
+    start();
+    baza().show();
+    QSize frame = baza().size() - baza().client().size();
+    baza().resize(QSize(600, 300) + frame);
+    QApplication::processEvents();
+    ASSERT_EQ(baza().client().size(), QSize(600, 300));
+    EXPECT_EQ(baza().table().geometry(), QRect(1, 1, 598, 268));
+    EXPECT_EQ(baza().bottomLabel().geometry().left(), 12);
+    EXPECT_EQ(baza().bottomLabel().geometry().top(), 271);
+    EXPECT_EQ(baza().bottomLabel().geometry().height(), 28);
+    EXPECT_EQ(baza().bottomLabel().font().pointSize(), 15);
+    EXPECT_EQ(baza().titlePicture().geometry(), QRect(0, 0, 600, 300));
+}
+
+TEST_F(Startup, TitlePictureIsFoundWhateverTheCaseOfItsName) {
+    writeSampleStations(1);
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    picture.save(QString::fromStdString((folder.path() / "Czolo.BMP").string()), "BMP");
+    start();
+    EXPECT_EQ(baza().titlePicture().image().size(), QSize(8, 4));
+}
+
+TEST_F(Startup, OptionMarksFollowTheFile) {
+    struct Case {
+        std::string bytes;
+        std::array<bool, 4> difficulty; // 1..3
+        bool sound, autoPhoto;
+        int map;
+    } cases[] = {
+        {defaultBytes, {false, true, false, false}, true, false, 1},
+        {bytesWith(1, 3), {false, false, false, true}, true, false, 1},
+        {bytesWith(1, 4), {false, false, false, false}, true, false, 1},
+        {bytesWith(1, 7), {false, true, false, false}, true, false, 1},
+        {bytesWith(0, 0), {false, true, false, false}, false, false, 1},
+        {bytesWith(2, 5), {false, true, false, false}, true, true, 1},
+        {bytesWith(4, 2), {false, true, false, false}, true, false, 2},
+        {bytesWith(4, 0), {false, true, false, false}, true, false, 1}, // the design mark stays
+    };
+    writeSampleStations(1);
+    for (const auto& c : cases) {
+        folder.write("Konf.bin", c.bytes);
+        state = std::make_unique<ProgramState>();
+        state->Folder = folder.path();
+        start();
+        const MainMenu& menu = baza().menu();
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(menu.difficulty[n]->isChecked(), c.difficulty[n]) << "difficulty " << n;
+        EXPECT_EQ(menu.sound->isChecked(), c.sound);
+        EXPECT_EQ(menu.autoPhoto->isChecked(), c.autoPhoto);
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(menu.maps[n]->isChecked(), n == c.map) << "map " << n;
+        windows.reset();
+    }
+}
+
+TEST_F(Startup, TheMapPictureIsLoadedWhenItsFileExists) {
+    writeSampleStations(1);
+    folder.write("Konf.bin", bytesWith(4, 2));
+    QImage picture(36, 18, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    picture.save(QString::fromStdString((folder.path() / "mapa2.bmp").string()), "BMP");
+    start();
+    EXPECT_EQ(state->PlikMapy, "mapa2.bmp");
+    EXPECT_EQ(windows->Mapa().picture().image().size(), QSize(36, 18));
+}

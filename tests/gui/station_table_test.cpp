@@ -1,0 +1,189 @@
+#include "gui_fixture.h"
+
+#include "app/station_table_model.h"
+#include "app/station_table_view.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+TStacja station(const char* name, float szer, float dlug, int wys) {
+    TStacja s = SampleStation(1, name);
+    s.Szer = szer;
+    s.Dlug = dlug;
+    s.Wys = wys;
+    return s;
+}
+
+} // namespace
+
+class StationTable : public ProgramFixture {
+protected:
+    // Three stations: 52.2 N 21.0 W at 100 m, on the equator at 150.5 E, and one at 0 longitude.
+    void startWithThree() {
+        TStacja a = station("Krak\xF3w", 52.2f, -21.0f, 100);
+        a.T[1] = -125;
+        a.T[2] = 5;
+        a.SumaOpadow = 678;
+        a.SrT = 8.1f;
+        a.AmpT = 21.2f;
+        TStacja b = station("Quito", 0.0f, 150.5f, 2850);
+        TStacja c = station("Accra", 5.6f, 0.0f, -3);
+        a.Lp = 1;
+        b.Lp = 2;
+        c.Lp = 3;
+        writeStations({a, b, c});
+        start();
+        baza().show();
+        baza().table().show();
+        QApplication::processEvents();
+    }
+
+    QString cell(int row, int column) {
+        StationTableModel& model = baza().tableModel();
+        return model.data(model.index(row - 1, column), Qt::DisplayRole).toString();
+    }
+
+    QRect cellRect(int row, int column) {
+        StationTableView& table = baza().table();
+        return table.visualRect(baza().tableModel().index(row - 1, column));
+    }
+};
+
+TEST_F(StationTable, CellsShowTheValuesInTheirFields) {
+    startWithThree();
+    EXPECT_EQ(cell(1, 0), "  1");
+    EXPECT_EQ(cell(1, 1), "Kraków");
+    EXPECT_EQ(cell(1, 3), "52.2 N");
+    EXPECT_EQ(cell(1, 4), "21.0 W");
+    EXPECT_EQ(cell(1, 5), " 100");
+    EXPECT_EQ(cell(1, 9), " -12.5");
+    EXPECT_EQ(cell(1, 10), "   0.5");
+    EXPECT_EQ(cell(2, 3), " 0.0");
+    EXPECT_EQ(cell(2, 4), "150.5 E");
+    EXPECT_EQ(cell(3, 4), " 0.0");
+    EXPECT_EQ(cell(3, 5), "  -3");
+}
+
+TEST_F(StationTable, HeadingsWidthsAndRows) {
+    startWithThree();
+    StationTableModel& model = baza().tableModel();
+    StationTableView& table = baza().table();
+    EXPECT_EQ(model.columnCount(), 35);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "L.p.");
+    EXPECT_EQ(model.headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), " Śr.t.");
+    EXPECT_EQ(model.headerData(20, Qt::Horizontal, Qt::DisplayRole).toString(), "  T12");
+    EXPECT_EQ(model.headerData(21, Qt::Horizontal, Qt::DisplayRole).toString(), "   O1");
+    const int widths[] = {30, 144, 128, 58, 58, 48, 48, 48, 48};
+    for (int column = 0; column < 9; ++column)
+        EXPECT_EQ(table.columnWidth(column), widths[column]);
+    EXPECT_EQ(table.columnWidth(9), 40);
+    EXPECT_EQ(table.columnWidth(34), 36);
+    EXPECT_EQ(table.rowHeight(0), 18);
+    EXPECT_EQ(table.font().pixelSize(), 13);
+    EXPECT_FALSE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
+}
+
+TEST_F(StationTable, ClickingACellChoosesItsStation) {
+    startWithThree();
+    StationTableView& table = baza().table();
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cellRect(2, 4).center());
+    EXPECT_EQ(state->NrStacji, 2);
+    EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "Quito");
+    EXPECT_EQ(state->Wybrane[1], state->Wybrane[0]);
+
+    // Clicking the same cell again chooses it again, even after the database moved under it.
+    state->Wybrane[0] = TStacja{};
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cellRect(2, 4).center());
+    EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "Quito");
+}
+
+TEST_F(StationTable, ArrowKeysChooseEveryStationPassed) {
+    startWithThree();
+    StationTableView& table = baza().table();
+    table.setFocus();
+    table.selectRow1(1);
+    std::vector<std::string> chosen;
+    QObject::connect(&table, &StationTableView::stationChosen,
+                     [&] { chosen.push_back(state->Wybrane[0].Nazwa.str()); });
+    QTest::keyClick(&table, Qt::Key_Down);
+    QTest::keyClick(&table, Qt::Key_Down);
+    QTest::keyClick(&table, Qt::Key_Up);
+    // The handler runs before the recorder; the recorder sees each station once chosen.
+    EXPECT_EQ(chosen, (std::vector<std::string>{"Quito", "Accra", "Quito"}));
+    EXPECT_EQ(state->NrStacji, 2);
+    EXPECT_EQ(baza().bottomLabel().toolTip(), "Quito: SO=3 ŚT=-9.5 AT=1.3");
+}
+
+TEST_F(StationTable, TheHintCarriesTheChosenFigures) {
+    startWithThree();
+    baza().table().selectRow1(1);
+    EXPECT_EQ(baza().bottomLabel().toolTip(), "Kraków: SO=678 ŚT=8.1 AT=21.2");
+}
+
+TEST_F(StationTable, SortingFromTheMenuAndThePopupRefillsTheTable) {
+    startWithThree();
+    baza().table().selectRow1(1);
+    baza().menu().sortKeys[1]->trigger(); // by name: Accra, Kraków, Quito
+    EXPECT_EQ(cell(1, 1), "Accra");
+    EXPECT_EQ(cell(3, 1), "Quito");
+    EXPECT_EQ(cell(1, 0), "  1");
+    EXPECT_EQ(baza().windowTitle(), "Aurivel - Wendrow");
+    // The current cell stays; the station shown stays until the row is chosen again.
+    EXPECT_EQ(baza().table().currentRow(), 1);
+    EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "Krak\xF3w");
+
+    baza().tablePopup().sortKeys[5]->trigger(); // by altitude: Quito first
+    EXPECT_EQ(cell(1, 1), "Quito");
+    EXPECT_EQ(state->Stacje[1].Lp, 1);
+}
+
+TEST_F(StationTable, SeaLevelOnThenOffRestoresValuesAndOrder) {
+    startWithThree();
+    auto original = std::make_unique<StationArray>(state->Stacje);
+    QString before = cell(2, 9);
+    baza().menu().seaLevel->trigger();
+    EXPECT_TRUE(baza().menu().seaLevel->isChecked());
+    EXPECT_NE(cell(2, 9), before); // Quito at 2850 m gains 17.1 degrees
+    baza().menu().sortKeys[1]->trigger();
+    baza().menu().seaLevel->trigger();
+    EXPECT_FALSE(baza().menu().seaLevel->isChecked());
+    EXPECT_EQ(state->Stacje, *original);
+    EXPECT_EQ(cell(2, 9), before);
+}
+
+TEST_F(StationTable, SeaLevelOffWithTheFileGoneKeepsTheReducedValues) {
+    startWithThree();
+    baza().menu().seaLevel->trigger();
+    auto reduced = std::make_unique<StationArray>(state->Stacje);
+    std::filesystem::remove(folder.path() / "Baza.txt");
+    baza().menu().seaLevel->trigger();
+    EXPECT_FALSE(baza().menu().seaLevel->isChecked());
+    EXPECT_EQ(messages.errors.size(), 1u);
+    EXPECT_EQ(state->Stacje, *reduced);
+    EXPECT_EQ(state->LiczbaStacji, 3);
+}
+
+TEST_F(StationTable, TheStatisticsCountOnEachUse) {
+    startWithThree(); // zones of SampleStation(1): 2; Accra north, Quito on the equator
+    baza().menu().statistics->trigger();
+    QTableWidget& grid = windows->Statystyka().grid();
+    EXPECT_TRUE(windows->Statystyka().isVisible());
+    EXPECT_EQ(grid.item(0, 0)->text(), "Strefa klimatyczna");
+    EXPECT_EQ(grid.item(0, 2)->text(), "Płk.płn.");
+    EXPECT_EQ(grid.item(7, 0)->text(), "RAZEM");
+    EXPECT_EQ(grid.item(2, 1)->text(), "3");
+    EXPECT_EQ(grid.item(2, 2)->text(), "2");
+    EXPECT_EQ(grid.item(2, 3)->text(), "1");
+    EXPECT_EQ(grid.item(7, 1)->text(), "3");
+    EXPECT_EQ(grid.item(1, 1)->text(), "0");
+    baza().menu().statistics->trigger();
+    EXPECT_EQ(grid.item(7, 1)->text(), "3");
+    EXPECT_EQ(grid.columnWidth(0), 160);
+    EXPECT_EQ(grid.columnWidth(3), 80);
+}
