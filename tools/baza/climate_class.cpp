@@ -1,0 +1,189 @@
+#include "climate_class.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+namespace climate {
+
+namespace {
+
+// Zone limits, on temperatures reduced to sea level.
+constexpr double PolarWarmestBelow = 10;       // zone 6: the warmest month below this
+constexpr double CoolWarmestBelow = 15;        // zone 5: a summer cooler than this ...
+constexpr int CoolMonthsAtTenBelow = 4;        // ... or fewer months of 10 degrees or more
+constexpr double TropicalColdestFrom = 18;     // zones 1-2: no month cooler than this
+constexpr double EquatorialRangeUpTo = 5;      // zone 1: an annual range of at most this
+constexpr double EquatorialLatitudeUpTo = 15;  // zone 1: within this latitude
+constexpr int EquatorialDryMonthsUpTo = 4;     // zone 1: at most this many months below 60 mm
+constexpr double TropicalLatitudeUpTo = 35;    // zone 2: within this latitude ...
+constexpr double DryTropicalColdestFrom = 13;  // ... also with a mild winter and
+constexpr double DryTropicalMeanFrom = 22;     //     a hot year
+constexpr double SubtropicalLatitudeUpTo = 45; // zone 3: within this latitude,
+constexpr double SubtropicalColdestFrom = 4;   // a mild winter
+constexpr double SubtropicalMeanFrom = 15;     // and a warm year, or
+constexpr double DrySummerMeanFrom = 13;       //     a mild year with a dry summer
+constexpr double BorealMeanBelow = 0;          // zone 5 too: a year below freezing on average
+
+// Type limits.
+constexpr double DryMonthBelow = 60;             // mm: a dry month of the tropics
+constexpr double MonsoonWettestFrom = 300;       // mm: the rainy season of a tropical monsoon
+constexpr double SummerDryBelow = 40;            // mm: the driest summer month of a dry summer
+constexpr double ExtratropicalMonsoonFrom = 150; // mm: the wettest summer month of a monsoon
+constexpr double MaritimeBelow = 15;             // Gorczyński's index
+constexpr double ContinentalAbove = 30;
+
+// Months of the summer half of the year: April to September in the north, October to March
+// in the south (a station on the equator counts as northern).
+bool inSummerHalf(int month, double latitude) {
+    bool aprilToSeptember = month >= 3 && month <= 8;
+    return latitude >= 0 ? aprilToSeptember : !aprilToSeptember;
+}
+
+struct Halves {
+    double summerTotal = 0, winterTotal = 0;
+    double summerWettest = 0, summerDriest = 1e300;
+    double winterWettest = 0, winterDriest = 1e300;
+};
+
+Halves halvesOf(const Station& s) {
+    Halves h;
+    for (int m = 0; m < 12; ++m) {
+        double p = s.precipitation[m];
+        if (inSummerHalf(m, s.latitude)) {
+            h.summerTotal += p;
+            h.summerWettest = std::max(h.summerWettest, p);
+            h.summerDriest = std::min(h.summerDriest, p);
+        } else {
+            h.winterTotal += p;
+            h.winterWettest = std::max(h.winterWettest, p);
+            h.winterDriest = std::min(h.winterDriest, p);
+        }
+    }
+    return h;
+}
+
+int byContinentality(double range, double latitude) {
+    double k = Continentality(range, latitude);
+    if (k < MaritimeBelow) return Morski;
+    if (k > ContinentalAbove) return Kontynentalny;
+    return Przejsciowy;
+}
+
+int dryType(int dryness) {
+    return dryness == 2 ? Pustynny : Polpustynny;
+}
+
+} // namespace
+
+double Continentality(double range, double latitude) {
+    double radians = std::max(std::abs(latitude), 10.0) * std::numbers::pi / 180;
+    return 1.7 * range / std::sin(radians) - 20.4;
+}
+
+int Dryness(const Station& s) {
+    double total = std::accumulate(s.precipitation.begin(), s.precipitation.end(), 0.0);
+    double mean = std::accumulate(s.temperature.begin(), s.temperature.end(), 0.0) / 12;
+    Halves h = halvesOf(s);
+    double offset = 140;
+    if (total > 0 && h.summerTotal >= 0.7 * total)
+        offset = 280;
+    else if (total > 0 && h.winterTotal >= 0.7 * total)
+        offset = 0;
+    double threshold = 20 * mean + offset;
+    if (total >= threshold) return 0;
+    return total < threshold / 2 ? 2 : 1;
+}
+
+Class Classify(const Station& s) {
+    std::array<double, 12> reduced{};
+    for (int m = 0; m < 12; ++m)
+        reduced[m] = s.temperature[m] + LapseRatePerMetre * s.altitude;
+    auto [coldest, warmest] = std::minmax_element(reduced.begin(), reduced.end());
+    double mean = std::accumulate(reduced.begin(), reduced.end(), 0.0) / 12;
+    double range = *warmest - *coldest;
+    int monthsAtTen = static_cast<int>(
+        std::count_if(reduced.begin(), reduced.end(), [](double t) { return t >= 10; }));
+    int dryMonths = static_cast<int>(std::count_if(s.precipitation.begin(), s.precipitation.end(),
+                                                   [](double p) { return p < DryMonthBelow; }));
+    double latitude = std::abs(s.latitude);
+    int dryness = Dryness(s);
+    // The rain of a mountain station is shaped by the relief around it rather than by its
+    // zone, so in the tropics its zone follows from the temperatures alone.
+    bool mountain = s.altitude >= MountainAltitude;
+    Halves h = halvesOf(s);
+    bool summerDry = h.summerDriest < SummerDryBelow && h.summerDriest < h.winterWettest / 3;
+
+    Class c;
+    if (*warmest < PolarWarmestBelow) {
+        c.strefa = 6;
+    } else if (*warmest < CoolWarmestBelow || monthsAtTen < CoolMonthsAtTenBelow ||
+               mean < BorealMeanBelow) {
+        c.strefa = 5;
+    } else if (*coldest >= TropicalColdestFrom && range <= EquatorialRangeUpTo &&
+               latitude <= EquatorialLatitudeUpTo &&
+               (mountain || (dryness == 0 && dryMonths <= EquatorialDryMonthsUpTo))) {
+        c.strefa = 1;
+    } else if (latitude <= TropicalLatitudeUpTo &&
+               (*coldest >= TropicalColdestFrom || (*coldest >= DryTropicalColdestFrom &&
+                                                    mean >= DryTropicalMeanFrom && dryness > 0))) {
+        c.strefa = 2;
+    } else if (latitude <= SubtropicalLatitudeUpTo && *coldest >= SubtropicalColdestFrom &&
+               (mean >= SubtropicalMeanFrom || (summerDry && mean >= DrySummerMeanFrom))) {
+        c.strefa = 3;
+    } else {
+        c.strefa = 4;
+    }
+
+    if (mountain) {
+        c.typ = Gorski;
+        return c;
+    }
+
+    double wettest = *std::max_element(s.precipitation.begin(), s.precipitation.end());
+    double driest = *std::min_element(s.precipitation.begin(), s.precipitation.end());
+    bool monsoonPattern =
+        h.summerWettest >= ExtratropicalMonsoonFrom && h.summerWettest >= 10 * h.winterDriest;
+
+    switch (c.strefa) {
+    case 1:
+    case 2:
+        if (dryness > 0)
+            c.typ = dryType(dryness);
+        else if (driest >= DryMonthBelow)
+            c.typ = StaleWilgotny;
+        else if (wettest >= MonsoonWettestFrom)
+            c.typ = Monsunowy;
+        else
+            c.typ = ZPoraSucha;
+        break;
+    case 3:
+        if (monsoonPattern)
+            c.typ = Monsunowy;
+        else if (dryness > 0)
+            c.typ = dryType(dryness);
+        else if (summerDry)
+            c.typ = Srodziemnomorski;
+        else
+            c.typ = StaleWilgotny;
+        break;
+    case 4:
+    case 5:
+        if (monsoonPattern)
+            c.typ = Monsunowy;
+        else if (dryness > 0)
+            c.typ = dryType(dryness);
+        else
+            c.typ = byContinentality(range, s.latitude);
+        break;
+    default: {
+        double actualWarmest = *std::max_element(s.temperature.begin(), s.temperature.end());
+        c.typ = actualWarmest < 0 ? Lodowy : byContinentality(range, s.latitude);
+        break;
+    }
+    }
+    return c;
+}
+
+} // namespace climate

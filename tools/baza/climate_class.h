@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+
+// The climatic zone (Strefa) and climate type (Typ) of a station, after the zones taught in
+// Polish schools (Okołowicz): 1 równikowa, 2 zwrotnikowa, 3 podzwrotnikowa, 4 umiarkowana
+// ciepła, 5 umiarkowana chłodna, 6 okołobiegunowa. docs/strefy-i-typy.md states the rule in
+// words; the numbers here are that rule.
+namespace climate {
+
+// Type numbers; the same number means the same kind of climate in every zone.
+enum Typ : int {
+    StaleWilgotny = 1,    // no dry month (zones 1-3)
+    ZPoraSucha = 2,       // a dry and a rainy season, savanna (zones 1-2)
+    Monsunowy = 3,        // a very wet summer and a dry winter (zones 1-5)
+    Pustynny = 4,         // desert (zones 2-5)
+    Polpustynny = 5,      // semi-desert and steppe (zones 2-5)
+    Srodziemnomorski = 6, // dry summer, wet winter (zone 3)
+    Morski = 7,           // small range for the latitude (zones 4-6)
+    Przejsciowy = 8,      // between maritime and continental (zones 4-6)
+    Kontynentalny = 9,    // large range for the latitude (zones 4-6)
+    Gorski = 10,          // a station at 1500 m or higher, in any zone
+    Lodowy = 11,          // every month below freezing (zone 6)
+};
+
+// What the rule reads: monthly mean temperatures (degrees C) and precipitation totals (mm),
+// January first, the latitude (north positive) and the altitude in metres.
+struct Station {
+    std::array<double, 12> temperature{};
+    std::array<double, 12> precipitation{};
+    double latitude = 0;
+    double altitude = 0;
+};
+
+struct Class {
+    int strefa = 0;
+    int typ = 0;
+    friend bool operator==(const Class&, const Class&) = default;
+};
+
+// The lapse rate the zone rule reduces temperatures to sea level with, as the program's own
+// sea-level view does: 0.6 degrees per 100 m.
+inline constexpr double LapseRatePerMetre = 0.006;
+// Stations at this altitude and above are of the mountain type.
+inline constexpr double MountainAltitude = 1500;
+
+// Gorczyński's continentality index, 1.7 A / sin(latitude) - 20.4, with A the annual range in
+// degrees; the latitude's sine is kept from falling below that of 10 degrees.
+double Continentality(double range, double latitude);
+
+// Whether the station is dry by the precipitation threshold 20 t + c (t the annual mean in
+// degrees; c 280 when 70 % of the year's precipitation falls in the summer half, 0 when 70 %
+// falls in the winter half, 140 otherwise): 0 not dry, 1 semi-desert or steppe (below the
+// threshold), 2 desert (below half of it).
+int Dryness(const Station& s);
+
+Class Classify(const Station& s);
+
+} // namespace climate
