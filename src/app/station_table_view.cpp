@@ -5,9 +5,34 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
+
+// Cells are short single lines that never wrap, so they are drawn straight with the painter
+// rather than through the style's full text layout: a table refill repaints hundreds of them.
+class PlainCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        bool selected = option.state & QStyle::State_Selected;
+        const QPalette& palette = option.palette;
+        if (selected) painter->fillRect(option.rect, palette.brush(QPalette::Highlight));
+        QVariant alignment = index.data(Qt::TextAlignmentRole);
+        int flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+        painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(option.rect.adjusted(2, 0, -2, 0), flags | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+        if (option.state & QStyle::State_HasFocus) {
+            painter->setPen(QPen(palette.color(QPalette::Highlight).darker(150), 1, Qt::DotLine));
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
+    }
+};
 
 QFont tableFont() {
     QFont font(QStringLiteral("Arial"));
@@ -30,6 +55,7 @@ void setUpCommon(QTableView& view) {
     view.setTabKeyNavigation(true);
     view.setWordWrap(false);
     view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.setItemDelegate(new PlainCellDelegate(&view));
 }
 
 } // namespace

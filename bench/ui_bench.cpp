@@ -1,0 +1,114 @@
+// The windows: building all ten with a 1000-station database (what start-up costs beyond
+// starting the process and Qt), and a table refill after a sort.
+#include "app/main_window.h"
+#include "app/program_state.h"
+#include "app/program_windows.h"
+#include "app/random_source.h"
+#include "app/station_table_view.h"
+#include "app/ui_platform.h"
+#include "data/baza_format.h"
+#include "data/sort.h"
+
+#include "bench_stations.h"
+
+#include <QApplication>
+#include <QString>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+class SilentPlayer : public SoundPlayer {
+public:
+    void play(const std::filesystem::path&) override {}
+};
+
+class SilentMessages : public MessageSink {
+public:
+    void showError(const QString&) override {}
+};
+
+struct Setting {
+    std::filesystem::path folder;
+    SilentPlayer player;
+    SilentMessages messages;
+    MersenneRandom random{1};
+    UiPlatform platform{{1920, 1080}, &player, &player, &random, &messages};
+
+    Setting() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "aurivel-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        folder = pattern;
+        std::ofstream(folder / "Baza.txt", std::ios::binary)
+            << baza::FormatStations(thousandStations());
+    }
+    ~Setting() { std::filesystem::remove_all(folder); }
+};
+
+void BM_CreateWindows(benchmark::State& bench) {
+    Setting setting;
+    for (auto _ : bench) {
+        auto state = std::make_unique<ProgramState>();
+        state->Folder = setting.folder;
+        ProgramWindows windows(*state, setting.platform);
+        benchmark::DoNotOptimize(state->LiczbaStacji);
+    }
+}
+BENCHMARK(BM_CreateWindows)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A sort's refill: the table learns that every cell changed (refillOnly), and then repaints
+// the cells in view, in the browse-mode main window of a 1024 x 768 screen (737 x 307) and of
+// a 1920 x 1080 one (1382 x 432).
+TBaza& browseSizedTable(ProgramWindows& windows, int width, int height) {
+    TBaza& baza = windows.Baza();
+    baza.resize(width, height);
+    baza.show();
+    baza.table().show();
+    QApplication::processEvents();
+    return baza;
+}
+
+void BM_Refill(benchmark::State& bench) {
+    Setting setting;
+    auto state = std::make_unique<ProgramState>();
+    state->Folder = setting.folder;
+    ProgramWindows windows(*state, setting.platform);
+    bool repaint = bench.range(0) != 0;
+    TBaza& baza = browseSizedTable(windows, static_cast<int>(bench.range(1)),
+                                   static_cast<int>(bench.range(2)));
+    int key = 1;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        ::Sortuj(*state, key = key % 32 + 1);
+        bench.ResumeTiming();
+        baza.WypelnijTabele();
+        if (repaint) baza.table().viewport()->repaint();
+    }
+}
+BENCHMARK(BM_Refill)
+    ->ArgNames({"repaint", "width", "height"})
+    ->Args({0, 737, 307})
+    ->Args({1, 737, 307})
+    ->Args({1, 1382, 432})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
