@@ -15,9 +15,10 @@ std::vector<Product> SoundProducts() {
     std::vector<Product> products;
     for (const SoundRecipe& r : SoundRecipes())
         products.push_back({r.file, r.what, [make = r.make] { return WaveFile(make()); }});
-    products.push_back({"5.mid", "grade 5: cheerful marimba tune (MIDI)", GradeFiveTune});
     products.push_back(
-        {"6.mid", "grade 6: trumpet fanfare with timpani and cymbal (MIDI)", GradeSixTune});
+        {"5.mid", "grade 5: cheerful vibraphone and piano tune (MIDI)", GradeFiveTune});
+    products.push_back(
+        {"6.mid", "grade 6: trumpet fanfare, full band at the end (MIDI)", GradeSixTune});
     return products;
 }
 

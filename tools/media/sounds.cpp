@@ -7,8 +7,8 @@ namespace media {
 namespace {
 
 // Levels every effect is brought to, so none jumps out: the loudest tenth of a second at about
-// -14 dBFS, peaks at most -1.5 dBFS.
-constexpr double kRms = 0.2;
+// -16 dBFS, peaks at most -1.5 dBFS; the MIDI tunes come out about as loud.
+constexpr double kRms = 0.16;
 constexpr double kPeakLimit = 0.84;
 
 // Notes by MIDI key number.

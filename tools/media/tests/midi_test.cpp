@@ -177,16 +177,19 @@ TEST(ParseFile, RefusesMalformedFiles) {
     }
 }
 
+// Events added out of time order, as a tune's parts are written one after another.
 midi::Track SampleTrack() {
     midi::Track t;
+    t.Note(240, 240, 0, 60, 80); // the same key again right where the next one ends
+    t.Note(0, 240, 0, 60, 90);
     t.Name(0, "x");
     t.Tempo(0, 400000);
     t.ProgramChange(0, 0, 12);
     t.Controller(0, 0, 7, 100);
-    t.Note(0, 240, 0, 60, 90);
-    t.Note(240, 240, 0, 60, 80); // the same key again right where the first ends
     t.Note(240, 16384, 0, 64, 70);
     t.Note(100, 140, 9, 49, 110);
+    t.Tempo(50, 450000);       // between two note-ons: the second must repeat its status
+    t.Note(60, 20, 0, 67, 75); // a note-on right after it
     return t;
 }
 

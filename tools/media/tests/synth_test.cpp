@@ -51,13 +51,20 @@ TEST(Synth, PartialsAboveNyquistAreLeftOutNotAliased) {
 }
 
 TEST(Synth, NotesReachingPastEitherEndAreCut) {
+    const Voice dying{{{1, 1, 0.1}}, 0, 0};
     Sound s(0.5);
-    media::AddNote(s, kSine, -0.2, 0.4, 300, 0.5);
+    media::AddNote(s, dying, -0.2, 0.4, 300, 0.5);
     media::AddNote(s, kSine, 0.45, 1.0, 300, 0.5);
     EXPECT_EQ(s.samples.size(), 11025u);
-    // The first note is already 0.2 s old when the sound begins: it plays its last 0.2 s.
+    // The first note is already 0.2 s old when the sound begins: it plays its last 0.2 s, having
+    // died away to e^-2 of its level.
     EXPECT_NEAR(ZeroCrossings(s, 0.0, 0.2), 2 * 300 * 0.2, 2);
-    EXPECT_EQ(s.samples[s.Index(0.3)], 0.0f);
+    double opening = 0;
+    for (std::size_t i = 0; i < s.Index(0.004); ++i)
+        opening = std::max(opening, std::abs(double(s.samples[i])));
+    EXPECT_NEAR(opening, 0.5 * std::exp(-2.0), 0.01);
+    for (std::size_t i = s.Index(0.2); i < s.Index(0.45); ++i)
+        ASSERT_EQ(s.samples[i], 0.0f) << i;
 }
 
 TEST(Synth, AttackReleaseAndDecayShapeTheLevel) {
@@ -73,7 +80,8 @@ TEST(Synth, AttackReleaseAndDecayShapeTheLevel) {
     EXPECT_LT(levelAround(0.01), 0.3);                   // still rising
     EXPECT_NEAR(levelAround(0.2), std::exp(-2.0), 0.02); // decaying with 0.1 s
     EXPECT_LT(levelAround(0.3), levelAround(0.2));
-    EXPECT_EQ(levelAround(0.7), 0.0); // released by 0.6 s
+    EXPECT_LT(levelAround(0.58), 0.2 * levelAround(0.5)); // fading out after the length
+    EXPECT_EQ(levelAround(0.7), 0.0);                     // released by 0.6 s
 }
 
 TEST(Filters, PassTheirBandAndStopTheOther) {
