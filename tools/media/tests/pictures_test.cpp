@@ -59,7 +59,7 @@ TEST(GradePictures, ShowTheNumeralAndTheNameInTheirPlaces) {
     }
 }
 
-TEST(GradePictures, GrowWarmerAndMoreColourfulWithTheGrade) {
+TEST(GradePictures, GrowMoreColourfulWithTheGrade) {
     double previous = -1;
     for (int grade = 1; grade <= 6; ++grade) {
         const QImage image = media::DrawGrade(grade);
