@@ -1,0 +1,638 @@
+#include "grid.h"
+#include "image.h"
+#include "map/calibration.h"
+#include "render.h"
+#include "world.h"
+
+#include <gtest/gtest.h>
+#include <netcdf.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace maps;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float Nan = std::numeric_limits<float>::quiet_NaN();
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "aurivel-maps-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A dimension of a NetCDF test file; without values it has no coordinate variable.
+struct Dim {
+    std::string name;
+    std::vector<double> values;
+    std::size_t length = 0; // when there are no values
+};
+
+// Writes a NetCDF file holding one float variable over the given dimensions, with their
+// coordinate variables, and a missing_value attribute if given.
+void WriteField(const fs::path& path, const std::string& variable, const std::vector<Dim>& dims,
+                const std::vector<float>& values, std::optional<float> missing = {}) {
+    int file = -1;
+    ASSERT_EQ(nc_create(path.c_str(), NC_CLOBBER, &file), NC_NOERR);
+    std::vector<int> ids;
+    std::vector<int> coordinates;
+    for (const Dim& dim : dims) {
+        int id = -1;
+        std::size_t length = dim.values.empty() ? dim.length : dim.values.size();
+        ASSERT_EQ(nc_def_dim(file, dim.name.c_str(), length, &id), NC_NOERR);
+        ids.push_back(id);
+        int coordinate = -1;
+        if (!dim.values.empty()) {
+            ASSERT_EQ(nc_def_var(file, dim.name.c_str(), NC_DOUBLE, 1, &id, &coordinate), NC_NOERR);
+        }
+        coordinates.push_back(coordinate);
+    }
+    int var = -1;
+    ASSERT_EQ(nc_def_var(file, variable.c_str(), NC_FLOAT, static_cast<int>(ids.size()), ids.data(),
+                         &var),
+              NC_NOERR);
+    if (missing) {
+        ASSERT_EQ(nc_put_att_float(file, var, "missing_value", NC_FLOAT, 1, &*missing), NC_NOERR);
+    }
+    ASSERT_EQ(nc_enddef(file), NC_NOERR);
+    for (std::size_t k = 0; k < dims.size(); ++k)
+        if (coordinates[k] >= 0) {
+            ASSERT_EQ(nc_put_var_double(file, coordinates[k], dims[k].values.data()), NC_NOERR);
+        }
+    ASSERT_EQ(nc_put_var_float(file, var, values.data()), NC_NOERR);
+    ASSERT_EQ(nc_close(file), NC_NOERR);
+}
+
+std::vector<double> Steps(double first, double step, int count) {
+    std::vector<double> values;
+    for (int k = 0; k < count; ++k)
+        values.push_back(first + k * step);
+    return values;
+}
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+// A small world on a 2-degree relief grid: ocean 3000 m deep with a continent 300 m high from
+// 0 to 60 E and 20 S to 40 N. In the continent: a one-point dry depression at 10 N 20 E
+// (about 48,800 km2), a large basin 30 m below sea level from 30 to 40 E and 20 to 30 N, and
+// a strip at sea level along 60 E. The 10-degree temperature grid has 20 degrees C over the
+// sea and nothing over the continent's cells.
+World SmallWorld() {
+    Grid relief;
+    relief.Nx = 180, relief.Ny = 91;
+    relief.Lon0 = 0, relief.DLon = 2;
+    relief.Lat0 = -90, relief.DLat = 2;
+    relief.Values.assign(180 * 91, -3000.0f);
+    for (int j = 0; j < relief.Ny; ++j) {
+        double lat = relief.Latitude(j);
+        for (int i = 0; i < relief.Nx; ++i) {
+            double lon = i * 2.0;
+            if (lon > 60 || lat < -20 || lat > 40) continue;
+            float& value = relief.At(i, j);
+            value = 300;
+            if (lon == 20 && lat == 10) value = -50;
+            if (lon >= 30 && lon <= 40 && lat >= 20 && lat <= 30) value = -30;
+            if (lon == 60) value = 0;
+        }
+    }
+    Grid temperature;
+    temperature.Nx = 36, temperature.Ny = 18;
+    temperature.Lon0 = 5, temperature.DLon = 10;
+    temperature.Lat0 = -85, temperature.DLat = 10;
+    temperature.Values.assign(36 * 18, 20.0f);
+    for (int j = 0; j < 18; ++j)
+        for (int i = 0; i < 36; ++i) {
+            double lat = -85 + 10 * j, lon = 5 + 10 * i;
+            if (lon < 60 && lat > -20 && lat < 40) temperature.At(i, j) = Nan;
+        }
+    return MakeWorld(std::move(relief), std::move(temperature));
+}
+
+const World& TheSmallWorld() {
+    static const World world = SmallWorld();
+    return world;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Reading the NetCDF grids
+
+TEST(ReadGrid, TakesTheTopLevelSouthToNorthWithMissingValuesAsNan) {
+    TempFolder folder;
+    fs::path file = folder.path() / "field.cdf";
+    // Latitudes stored north first; two depth levels, the second full of 99.
+    std::vector<float> values = {1, 2, 3, 4, 5, 6, 7, -1e10f, 9, 10, 11, 12};
+    values.insert(values.end(), 12, 99.0f);
+    WriteField(file, "TEMP",
+               {{"DEPTH", {0, 10}}, {"LAT", {60, 0, -60}}, {"LON", {45, 135, 225, 315}}}, values,
+               -1e10f);
+    Grid grid = ReadGrid(file, "TEMP");
+    EXPECT_EQ(grid.Nx, 4);
+    EXPECT_EQ(grid.Ny, 3);
+    EXPECT_EQ(grid.Lon0, 45);
+    EXPECT_EQ(grid.DLon, 90);
+    EXPECT_EQ(grid.Lat0, -60);
+    EXPECT_EQ(grid.DLat, 60);
+    EXPECT_EQ(grid.At(0, 0), 9); // the southern row first
+    EXPECT_EQ(grid.At(3, 0), 12);
+    EXPECT_EQ(grid.At(0, 2), 1);
+    EXPECT_TRUE(std::isnan(grid.At(3, 1)));
+    for (float value : grid.Values)
+        EXPECT_NE(value, 99);
+}
+
+TEST(ReadGrid, TakesALongitudeAxisThatDriftsALittleAsAWholeCircle) {
+    // Relief files store the axis in single precision: 4320 points of 1/12 degree end at
+    // 359.92 instead of 359.9167. The grid still steps exactly 360 / n.
+    TempFolder folder;
+    fs::path file = folder.path() / "relief.cdf";
+    WriteField(file, "ROSE", {{"Y", {-90, 0, 90}}, {"X", {0, 90.0004, 180.0008, 270.0012}}},
+               std::vector<float>(12, 5.0f));
+    Grid grid = ReadGrid(file, "ROSE");
+    EXPECT_EQ(grid.DLon, 90);
+    EXPECT_EQ(grid.Lon0, 0);
+    EXPECT_EQ(grid.At(2, 1), 5);
+}
+
+TEST(ReadGrid, ExplainsWhatIsWrongWithAFile) {
+    TempFolder folder;
+    fs::path file = folder.path() / "bad.cdf";
+    std::vector<Dim> good = {{"LAT", {-45, 45}}, {"LON", Steps(0, 90, 4)}};
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        const char* message;
+    } cases[] = {
+        {"missing file", [] {}, "cannot read"},
+        {"other variable", [&] { WriteField(file, "SALT", good, std::vector<float>(8)); },
+         "no variable TEMP"},
+        {"one dimension", [&] { WriteField(file, "TEMP", {good[1]}, std::vector<float>(4)); },
+         "not a two-dimensional field"},
+        {"regional longitudes",
+         [&] {
+             WriteField(file, "TEMP", {good[0], {"LON", Steps(0, 10, 4)}}, std::vector<float>(8));
+         },
+         "do not cover the globe"},
+        {"uneven latitudes",
+         [&] {
+             WriteField(file, "TEMP", {{"LAT", {0, 10, 35}}, good[1]}, std::vector<float>(12));
+         },
+         "not evenly spaced"},
+        {"no coordinates",
+         [&] {
+             WriteField(file, "TEMP", {{"LAT", {}, 2}, {"LON", {}, 4}}, std::vector<float>(8));
+         },
+         "has no coordinate variable"},
+        {"beyond the poles",
+         [&] {
+             WriteField(file, "TEMP", {{"LAT", {-100, 0, 100}}, good[1]}, std::vector<float>(12));
+         },
+         "beyond the poles"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(file);
+        c.write();
+        std::string error = ErrorOf([&] { ReadGrid(file, "TEMP"); });
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find(file.string()), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid sampling and filling
+
+TEST(Grid, InterpolatesAcrossTheDateLineAndHoldsAtThePoles) {
+    Grid grid;
+    grid.Nx = 4, grid.Ny = 3;
+    grid.Lon0 = 45, grid.DLon = 90, grid.Lat0 = -60, grid.DLat = 60;
+    grid.Values = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    EXPECT_DOUBLE_EQ(grid.Bilinear(0, 135), 6);
+    EXPECT_DOUBLE_EQ(grid.Bilinear(0, 0), (8 + 5) / 2.0);    // halfway from 315 E to 45 E
+    EXPECT_DOUBLE_EQ(grid.Bilinear(0, -45), 8);              // 315 E
+    EXPECT_DOUBLE_EQ(grid.Bilinear(0, 45 + 720), 5);         // any number of turns
+    EXPECT_DOUBLE_EQ(grid.Bilinear(-90, 90), (1 + 2) / 2.0); // held at the southern row
+    EXPECT_DOUBLE_EQ(grid.Bilinear(90, 45), 9);
+    EXPECT_DOUBLE_EQ(grid.Bilinear(30, 90), (5 + 6 + 9 + 10) / 4.0);
+    int i = -1, j = -1;
+    grid.Nearest(10, 10, i, j); // nearer 45 E than 315 E
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(j, 1);
+    grid.Nearest(-80, 350, i, j);
+    EXPECT_EQ(i, 3);
+    EXPECT_EQ(j, 0);
+}
+
+TEST(FillMissing, GrowsTheKnownValuesOutwardRingByRing) {
+    Grid grid;
+    grid.Nx = 5, grid.Ny = 3;
+    grid.Values.assign(15, Nan);
+    grid.At(0, 1) = 10;
+    grid.At(2, 1) = 20;
+    FillMissing(grid);
+    for (float value : grid.Values)
+        EXPECT_FALSE(std::isnan(value));
+    EXPECT_EQ(grid.At(0, 1), 10); // known values stay
+    EXPECT_EQ(grid.At(2, 1), 20);
+    EXPECT_EQ(grid.At(1, 1), 15); // between both
+    EXPECT_EQ(grid.At(1, 0), 15);
+    EXPECT_EQ(grid.At(4, 1), 10); // next to column 0 round the globe, not to column 2
+    EXPECT_EQ(grid.At(3, 1), 20);
+
+    Grid empty;
+    empty.Nx = 2, empty.Ny = 2;
+    empty.Values.assign(4, Nan);
+    FillMissing(empty);
+    EXPECT_TRUE(std::isnan(empty.At(1, 1)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Land and water
+
+TEST(World, ClassifiesLandSeaDepressionsAndInlandWater) {
+    const World& world = TheSmallWorld();
+    struct Case {
+        const char* what;
+        double lat, lon;
+        Surface kind;
+        double elevation;
+    } cases[] = {
+        {"inland", 0, 30, Surface::Land, 300},
+        {"open sea", 0, 100, Surface::Sea, -3000},
+        {"dry depression", 10, 20, Surface::Land, -50},
+        {"inland basin", 26, 36, Surface::InlandWater, -30},
+        {"sea-level strip", 0, 60, Surface::Land, 0},
+        {"sea just off the coast takes no height from the land", 0, -1.5, Surface::Sea, -3000},
+        {"land just off the coast takes no depth from the sea", 0, -0.5, Surface::Land, 300},
+        {"west of the prime meridian, given as east", 0, 357, Surface::Sea, -3000},
+    };
+    for (const Case& c : cases) {
+        Sample s = SampleAt(world, c.lat, c.lon);
+        EXPECT_EQ(s.Kind, c.kind) << c.what;
+        EXPECT_DOUBLE_EQ(s.Elevation, c.elevation) << c.what;
+    }
+    EXPECT_DOUBLE_EQ(SampleAt(world, 0, 100).Temperature, 20);
+    EXPECT_DOUBLE_EQ(SampleAt(world, 0, 30).Shading, 1); // flat
+    for (float value : world.Temperature.Values)
+        EXPECT_FALSE(std::isnan(value));
+}
+
+TEST(World, ShadesSlopesFacingTheLightBrighter) {
+    // A ridge running north-south: its west slope faces the north-west light.
+    Grid relief;
+    relief.Nx = 36, relief.Ny = 19, relief.DLon = 10, relief.Lat0 = -90, relief.DLat = 10;
+    relief.Values.assign(36 * 19, 100.0f);
+    for (int j = 0; j < 19; ++j)
+        relief.At(10, j) = 20000;
+    Grid temperature = relief;
+    World world = MakeWorld(std::move(relief), std::move(temperature));
+    auto shading = [&](int i) { return world.Shading[9 * 36 + i]; };
+    EXPECT_GT(shading(9), 1.05f);
+    EXPECT_LT(shading(11), 0.95f);
+    EXPECT_FLOAT_EQ(shading(20), 1.0f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colour scales
+
+TEST(SeaTemperatureColour, RunsSmoothlyFromColdBlueToWarmRed) {
+    Rgb coldest = SeaTemperatureColour(-2), warmest = SeaTemperatureColour(30);
+    EXPECT_EQ(SeaTemperatureColour(-10), coldest);
+    EXPECT_EQ(SeaTemperatureColour(45), warmest);
+    EXPECT_EQ(SeaTemperatureColour(std::nan("")), coldest);
+    EXPECT_GT(coldest.B, 2 * coldest.R);
+    EXPECT_GT(warmest.R, 4 * warmest.B);
+    for (double celsius : {0.0, 4.0}) {
+        Rgb c = SeaTemperatureColour(celsius);
+        EXPECT_GT(c.B, c.R) << celsius;
+    }
+    for (double celsius : {24.0, 28.0}) {
+        Rgb c = SeaTemperatureColour(celsius);
+        EXPECT_GT(c.R, c.B) << celsius;
+    }
+    // No steps: a twentieth of a degree changes no channel by more than 3; yet every two
+    // degrees over the whole range look different.
+    auto distance = [](Rgb a, Rgb b) {
+        return std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B);
+    };
+    for (double celsius = -2; celsius < 30; celsius += 0.05) {
+        Rgb a = SeaTemperatureColour(celsius), b = SeaTemperatureColour(celsius + 0.05);
+        EXPECT_LE(std::abs(a.R - b.R), 3) << celsius;
+        EXPECT_LE(std::abs(a.G - b.G), 3) << celsius;
+        EXPECT_LE(std::abs(a.B - b.B), 3) << celsius;
+    }
+    for (double celsius = -2; celsius <= 28; celsius += 2)
+        EXPECT_GE(distance(SeaTemperatureColour(celsius), SeaTemperatureColour(celsius + 2)), 20)
+            << celsius;
+}
+
+TEST(LayerTints, ChangeAtTheLimitsOfTheLegend) {
+    // Each layer holds from its lower limit up to just below the next.
+    double limits[] = {0, 200, 500, 1000, 2000, 3000, 5000};
+    for (double limit : limits) {
+        EXPECT_NE(LandHeightColour(limit - 0.5), LandHeightColour(limit)) << limit;
+        EXPECT_EQ(LandHeightColour(limit), LandHeightColour(limit + 0.5 * 199)) << limit;
+    }
+    Rgb lowland = LandHeightColour(100), mountains = LandHeightColour(4000),
+        highest = LandHeightColour(6000);
+    EXPECT_GT(lowland.G, lowland.R);
+    EXPECT_GT(lowland.G, lowland.B);
+    EXPECT_GT(mountains.R, mountains.G);
+    EXPECT_GT(mountains.G, mountains.B);
+    EXPECT_GT(std::min({highest.R, highest.G, highest.B}), 230);
+
+    // Deeper water is darker; depths come in as negative heights.
+    auto brightness = [](Rgb c) { return c.R + c.G + c.B; };
+    double depths[] = {-100, -1000, -3000, -5000, -8000};
+    for (int k = 0; k + 1 < 5; ++k)
+        EXPECT_GT(brightness(SeaDepthColour(depths[k])), brightness(SeaDepthColour(depths[k + 1])));
+    EXPECT_EQ(SeaDepthColour(0), SeaDepthColour(-199));
+    EXPECT_NE(SeaDepthColour(-199), SeaDepthColour(-200));
+}
+
+TEST(IsIce, CoversAntarcticaAndTheHighArcticIceOfGreenlandAndCanada) {
+    struct Case {
+        double lat, lon, metres;
+        bool ice;
+    } cases[] = {
+        {-75, 0, 3000, true},       // East Antarctica
+        {-78, -170, 0, true},       // the Ross Ice Shelf, at sea level in the data
+        {-54.8, -68.3, 100, false}, // Tierra del Fuego
+        {72, -40, 2500, true},      // Greenland's ice sheet
+        {64.2, -51.7, 50, false},   // Nuuk, on Greenland's ice-free coast
+        {80, -80, 1500, true},      // Ellesmere Island's ice caps
+        {61.2, 7.5, 1800, false},   // Norway's mountains
+        {63, -150, 2500, false},    // Alaska
+        {59, -45, 1000, false},     // south of 60 N
+    };
+    for (auto c : cases)
+        EXPECT_EQ(IsIce(c.lat, c.lon, c.metres), c.ice) << c.lat << " " << c.lon;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pictures against the program's calibration
+
+TEST(PictureToGeo, IsTheCalibrationReadBackwards) {
+    for (auto [w, h] : {std::pair{1800, 880}, {720, 352}, {1382, 620}, {333, 77}}) {
+        auto k = mapa::KalibrujMape(w, h);
+        for (int x : {0, 17, w / 2, w - 1})
+            for (int y : {0, 5, h / 3, h - 1}) {
+                GeoPoint p = PictureToGeo(k, x, y);
+                mapa::PunktGeo q = k.EkranNaGeo(x, y);
+                EXPECT_NEAR(p.Lat, q.Szer, 1e-4) << w << "x" << h << " " << x << "," << y;
+                EXPECT_NEAR(p.Lon, q.Dlug, 1e-4) << w << "x" << h << " " << x << "," << y;
+                // and the program marks that place on this very pixel
+                auto back = k.GeoNaEkran(static_cast<float>(p.Lat), static_cast<float>(p.Lon));
+                EXPECT_EQ(back.X, x);
+                EXPECT_EQ(back.Y, y);
+            }
+    }
+}
+
+TEST(PictureToGeo, ShippedSizeHasSquareDegreesAndTheCalibratedExtent) {
+    EXPECT_EQ(MapWidth * 176, MapHeight * 360);
+    auto k = mapa::KalibrujMape(MapWidth, MapHeight);
+    GeoPoint first = PictureToGeo(k, 0, 0), last = PictureToGeo(k, MapWidth - 1, MapHeight - 1);
+    EXPECT_NEAR(first.Lon, -180.4, 1e-12);
+    EXPECT_NEAR(first.Lat, 90.6, 1e-12);
+    EXPECT_NEAR(last.Lon, 179.4, 1e-12);
+    EXPECT_NEAR(last.Lat, -85.2, 1e-12);
+}
+
+TEST(DrawMap, PutsEveryPlaceOnThePixelTheProgramMarks) {
+    const World& world = TheSmallWorld();
+    const int w = 360, h = 176; // a pixel a degree
+    auto k = mapa::KalibrujMape(w, h);
+    Image outline = DrawMap(world, MapKind::Outline, w, h);
+    Image physical = DrawMap(world, MapKind::Physical, w, h);
+    Image temperature = DrawMap(world, MapKind::SeaTemperature, w, h);
+    ASSERT_EQ(outline.Width, w);
+    ASSERT_EQ(outline.Height, h);
+    auto at = [&](const Image& image, double lat, double lon) {
+        auto p = k.GeoNaEkran(static_cast<float>(lat), static_cast<float>(lon));
+        return image.At(p.X, p.Y);
+    };
+    Rgb land = at(outline, 10, 45), sea = at(outline, -45, 100);
+    ASSERT_NE(land, sea);
+    // Places three degrees either side of each coast of the continent (0 to 60 E, 20 S to
+    // 40 N), clear of the graticule.
+    struct Case {
+        double lat, lon;
+        bool isLand;
+    } cases[] = {
+        {10, 3, true},  {10, -3, false}, {10, 57, true},  {10, 64, false},
+        {37, 45, true}, {43, 45, false}, {-17, 45, true}, {-26, 45, false},
+    };
+    for (auto c : cases)
+        EXPECT_EQ(at(outline, c.lat, c.lon), c.isLand ? land : sea) << c.lat << " " << c.lon;
+
+    // Each map colours its surfaces by its own scale.
+    EXPECT_EQ(at(physical, 10, 45), LandHeightColour(300));
+    EXPECT_EQ(at(physical, -45, 100), SeaDepthColour(-3000));
+    EXPECT_EQ(at(temperature, -45, 100), SeaTemperatureColour(20));
+    EXPECT_NE(at(temperature, 25, 35), at(temperature, 10, 45)); // inland water is not land
+    EXPECT_NE(at(temperature, 25, 35), SeaTemperatureColour(20));
+}
+
+TEST(DrawMap, DrawsTheGraticuleOnTheCalibratedLines) {
+    const int w = 720, h = 352;
+    auto k = mapa::KalibrujMape(w, h);
+    Image image = DrawMap(TheSmallWorld(), MapKind::Outline, w, h);
+    auto p = k.GeoNaEkran(-45, -135); // open sea
+    Rgb sea = image.At(p.X, p.Y);
+    int meridian = k.GeoNaEkran(0, -150).X, parallel = k.GeoNaEkran(-30, 0).Y;
+    EXPECT_NE(image.At(meridian, p.Y), sea);
+    EXPECT_EQ(image.At(meridian + 2, p.Y), sea);
+    EXPECT_EQ(image.At(meridian - 2, p.Y), sea);
+    EXPECT_NE(image.At(p.X, parallel), sea);
+    EXPECT_EQ(image.At(p.X, parallel + 2), sea);
+    // The tropic is dashed: along it some pixels are line and some are sea.
+    int tropic = k.GeoNaEkran(-23.44f, 0).Y;
+    int drawn = 0;
+    for (int x = p.X - 20; x < p.X + 20; ++x)
+        drawn += image.At(x, tropic) != sea;
+    EXPECT_GT(drawn, 10);
+    EXPECT_LT(drawn, 40);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+TEST(Bmp, WritesBottomUpBgrRowsPaddedToFourBytes) {
+    Image image(3, 2);
+    image.At(0, 0) = {1, 2, 3};
+    image.At(2, 0) = {4, 5, 6};
+    image.At(0, 1) = {7, 8, 9};
+    image.At(2, 1) = {10, 11, 12};
+    std::string bytes = BmpBytes(image);
+    ASSERT_EQ(bytes.size(), 54u + 2 * 12);
+    auto u32 = [&](std::size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+               static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+               static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+    };
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(u32(2), 78u);  // file size
+    EXPECT_EQ(u32(10), 54u); // pixels start
+    EXPECT_EQ(u32(14), 40u);
+    EXPECT_EQ(u32(18), 3u);
+    EXPECT_EQ(u32(22), 2u); // positive height: bottom-up
+    EXPECT_EQ(u32(28) & 0xFFFF, 24u);
+    EXPECT_EQ(u32(30), 0u);
+    // The bottom row first, blue-green-red, then three bytes of padding.
+    EXPECT_EQ(bytes.substr(54, 3), std::string("\x09\x08\x07", 3));
+    EXPECT_EQ(bytes.substr(60, 3), std::string("\x0C\x0B\x0A", 3));
+    EXPECT_EQ(bytes.substr(63, 3), std::string(3, '\0'));
+    EXPECT_EQ(bytes.substr(66, 3), std::string("\x03\x02\x01", 3));
+    Image back = ReadBmp(bytes);
+    EXPECT_EQ(back.Width, 3);
+    EXPECT_EQ(back.Height, 2);
+    EXPECT_EQ(back.Pixels, image.Pixels);
+}
+
+TEST(Bmp, ReadRejectsOtherForms) {
+    std::string good = BmpBytes(Image(4, 4, {9, 9, 9}));
+    std::string cut = good.substr(0, good.size() - 1);
+    std::string deep = good;
+    deep[28] = 32;
+    std::string packed = good;
+    packed[30] = 1;
+    for (const std::string& bytes : {std::string("\x89PNG\r\n"), cut, deep, packed, std::string()})
+        EXPECT_THROW(ReadBmp(bytes), std::runtime_error);
+}
+
+TEST(WriteFileAtomically, ReplacesWholeOrLeavesNothing) {
+    TempFolder folder;
+    fs::path path = folder.path() / "mapa3.bmp";
+    WriteFile(path, "old picture");
+    WriteFileAtomically(path.string(), "new");
+    EXPECT_EQ(ReadFile(path), "new");
+    fs::path nowhere = folder.path() / "missing" / "mapa3.bmp";
+    EXPECT_THROW(WriteFileAtomically(nowhere.string(), "x"), std::runtime_error);
+    EXPECT_FALSE(fs::exists(nowhere.string() + ".part"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The tool as the set-up runs it
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string errors;
+};
+
+ToolRun RunTool(const fs::path& folder, const fs::path& data, const fs::path& scratch) {
+    fs::path errors = scratch / "stderr.txt";
+    std::string command = std::string("\"") + MAKE_MAPS_EXE + "\" \"" + folder.string() + "\" \"" +
+                          data.string() + "\" >/dev/null 2>\"" + errors.string() + "\"";
+    int status = std::system(command.c_str());
+    return {status, ReadFile(errors)};
+}
+
+// Stand-ins for the two data files, small and coarse but laid out like the real ones.
+void WriteSmallData(const fs::path& data) {
+    fs::create_directories(data);
+    std::vector<float> relief(36 * 19, -4000.0f);
+    for (int j = 8; j < 12; ++j)
+        for (int i = 0; i < 6; ++i)
+            relief[static_cast<std::size_t>(j) * 36 + i] = 500;
+    WriteField(data / "etopo5.cdf", "ROSE",
+               {{"ETOPO05_Y", Steps(-90, 10, 19)}, {"ETOPO05_X", Steps(0, 10, 36)}}, relief);
+    std::vector<float> temperature(2 * 18 * 36, 15.0f);
+    temperature[0] = -1e10f;
+    WriteField(data / "levitus_climatology.cdf", "TEMP",
+               {{"ZAXLEVITR", {0, 10}},
+                {"YAXLEVITR", Steps(-85, 10, 18)},
+                {"XAXLEVITR", Steps(20.5, 10, 36)}},
+               temperature, -1e10f);
+}
+
+} // namespace
+
+TEST(MakeMaps, FailsClearlyWithoutTheData) {
+    TempFolder scratch;
+    fs::path folder = scratch.path() / "run";
+    ToolRun run = RunTool(folder, scratch.path() / "no-data", scratch.path());
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.errors.find("etopo5.cdf"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("ferret-datasets"), std::string::npos) << run.errors;
+    EXPECT_FALSE(fs::exists(folder / "mapa1.bmp"));
+}
+
+TEST(MakeMaps, LeavesPicturesThatAreThereAlone) {
+    // A teacher's own mapa3.bmp and the pictures of an earlier run stay as they are, and the
+    // data are not even needed.
+    TempFolder scratch;
+    for (const char* name : {"mapa1.bmp", "mapa2.bmp", "mapa3.bmp"})
+        WriteFile(scratch.path() / name, std::string("mine: ") + name);
+    ToolRun run = RunTool(scratch.path(), scratch.path() / "no-data", scratch.path());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    for (const char* name : {"mapa1.bmp", "mapa2.bmp", "mapa3.bmp"})
+        EXPECT_EQ(ReadFile(scratch.path() / name), std::string("mine: ") + name);
+}
+
+TEST(MakeMaps, DrawsTheMissingPictureAtTheShippedSize) {
+    TempFolder scratch;
+    fs::path folder = scratch.path() / "run", data = scratch.path() / "data";
+    WriteSmallData(data);
+    fs::create_directories(folder);
+    WriteFile(folder / "mapa1.bmp", "mine");
+    WriteFile(folder / "mapa2.bmp", "mine");
+    ToolRun run = RunTool(folder, data, scratch.path());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(ReadFile(folder / "mapa1.bmp"), "mine");
+    EXPECT_EQ(ReadFile(folder / "mapa2.bmp"), "mine");
+    std::string bytes = ReadFile(folder / "mapa3.bmp");
+    EXPECT_EQ(bytes.size(), 54u + 1800u * 3 * 880);
+    Image picture = ReadBmp(bytes);
+    EXPECT_EQ(picture.Width, MapWidth);
+    EXPECT_EQ(picture.Height, MapHeight);
+    // The small continent (0 to 50 E, 10 S to 20 N) lies where the program will look for it.
+    auto k = mapa::KalibrujMape(MapWidth, MapHeight);
+    auto land = k.GeoNaEkran(5, 25), sea = k.GeoNaEkran(5, -25);
+    EXPECT_NE(picture.At(land.X, land.Y), picture.At(sea.X, sea.Y));
+    EXPECT_FALSE(fs::exists(folder / "mapa3.bmp.part"));
+}
