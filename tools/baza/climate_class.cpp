@@ -147,7 +147,9 @@ Class Classify(const Station& s) {
         h.summerWettest >= ExtratropicalMonsoonFrom && h.summerWettest >= 10 * h.winterDriest;
 
     switch (c.strefa) {
-    case 1:
+    case 1: // never dry, by the zone's own limits
+        c.typ = driest >= DryMonthBelow ? StaleWilgotny : ZPoraSucha;
+        break;
     case 2:
         if (dryness > 0)
             c.typ = dryType(dryness);

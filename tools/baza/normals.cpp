@@ -116,7 +116,8 @@ std::optional<Row> ParseRow(std::string_view line) {
     }
     r.country = country;
     r.station = std::string(trim(f[stationAt]));
-    if (r.station.empty()) return {};
+    // A number where the name should be: a month split by a comma, not a comma in a country.
+    if (r.station.empty() || ParseTenths(r.station)) return {};
 
     for (int m = 0; m < 12; ++m) {
         auto value = ParseTenths(f[stationAt + 1 + m]);
