@@ -1,0 +1,225 @@
+// The station database the program ships, data/Baza.txt, read as the program reads it.
+
+#include "app/program_state.h"
+#include "data/baza_format.h"
+#include "data/baza_load.h"
+#include "data/cp1250.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::filesystem::path dataFolder() {
+    return std::filesystem::path(AURIVEL_SOURCE_DIR) / "data";
+}
+
+std::string shippedBytes() {
+    std::ifstream in(dataFolder() / BazaFileName, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The lines of the file without their ends, and whether every end is CR LF.
+struct Lines {
+    std::vector<std::string> lines;
+    bool allCrLf = true;
+};
+
+Lines splitCrLf(const std::string& bytes) {
+    Lines out;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string::npos) { // the last line has no end at all
+            out.allCrLf = false;
+            out.lines.push_back(bytes.substr(start));
+            break;
+        }
+        out.lines.push_back(bytes.substr(start, end - start));
+        bool crLf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+        out.allCrLf = out.allCrLf && crLf;
+        start = end + (crLf ? 2 : 1);
+    }
+    return out;
+}
+
+// Loaded once for all tests: the program's own loader on the shipped folder.
+class ShippedBaza : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        state = std::make_unique<ProgramState>();
+        state->Folder = dataFolder();
+        LoadError error;
+        loaded = WczytajBaze(*state, &error);
+        loadMessage = error.message;
+        bytes = shippedBytes();
+        lines = splitCrLf(bytes);
+    }
+    static void TearDownTestSuite() { state.reset(); }
+
+    static int count() { return state->LiczbaStacji; }
+    static const TStacja& station(int i) { return state->Stacje[i]; }
+    static std::string name(int i) { return cp1250::ToUtf8(station(i).Nazwa.view()); }
+
+    static std::unique_ptr<ProgramState> state;
+    static bool loaded;
+    static std::string loadMessage;
+    static std::string bytes;
+    static Lines lines;
+};
+
+std::unique_ptr<ProgramState> ShippedBaza::state;
+bool ShippedBaza::loaded = false;
+std::string ShippedBaza::loadMessage;
+std::string ShippedBaza::bytes;
+Lines ShippedBaza::lines;
+
+} // namespace
+
+TEST_F(ShippedBaza, LoadsWithTheProgramsOwnReader) {
+    ASSERT_TRUE(loaded) << loadMessage;
+    EXPECT_GT(count(), 500);
+    EXPECT_LE(count(), MaxStacji);
+}
+
+TEST_F(ShippedBaza, IsThirtyFiveCrLfLinesAStationAndNothingElse) {
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(lines.allCrLf);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    EXPECT_EQ(lines.lines.size(), static_cast<std::size_t>(count()) * baza::LinesPerStation);
+    EXPECT_EQ(bytes.find('\x1A'), std::string::npos) << "a Ctrl+Z would end the file early";
+}
+
+// Every number is on a good line: none of them took the value the reader gives a bad line.
+TEST_F(ShippedBaza, EveryNumericLineParses) {
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(lines.lines.size() % baza::LinesPerStation, 0u);
+    const std::set<int> realLines = {3, 4, 6, 7}; // Szer, Dlug, SrT, AmpT (0-based in a station)
+    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+        int k = static_cast<int>(i % baza::LinesPerStation);
+        const std::string& line = lines.lines[i];
+        if (k == 1 || k == 2) {
+            EXPECT_FALSE(line.empty()) << "line " << i + 1;
+            EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "line " << i + 1;
+        } else if (realLines.count(k)) {
+            EXPECT_TRUE(baza::ParseReal(line)) << "line " << i + 1 << ": " << line;
+        } else {
+            EXPECT_TRUE(baza::ParseInteger(line)) << "line " << i + 1 << ": " << line;
+        }
+    }
+}
+
+TEST_F(ShippedBaza, RecordsMatchTheirLines) {
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(lines.lines.size(), static_cast<std::size_t>(count()) * baza::LinesPerStation);
+    for (int i = 1; i <= count(); ++i) {
+        const std::string* l =
+            &lines.lines[static_cast<std::size_t>(i - 1) * baza::LinesPerStation];
+        const TStacja& s = station(i);
+        EXPECT_EQ(s.Lp, i);
+        // Nothing was cut by the reader: the lines fit the fields.
+        EXPECT_EQ(s.Nazwa.view(), l[1]) << "station " << i;
+        EXPECT_EQ(s.Polozenie.view(), l[2]) << "station " << i;
+        EXPECT_EQ(s.T[1], *baza::ParseInteger(l[11])) << "station " << i;
+        EXPECT_EQ(s.O[12], *baza::ParseInteger(l[34])) << "station " << i;
+    }
+}
+
+TEST_F(ShippedBaza, NamesAreUniqueShortAndUsableAsFileNames) {
+    ASSERT_TRUE(loaded);
+    std::set<std::string> seen;
+    for (int i = 1; i <= count(); ++i) {
+        const TStacja& s = station(i);
+        EXPECT_LE(s.Nazwa.size(), MaxNazwa);
+        EXPECT_LE(s.Polozenie.size(), MaxPolozenie);
+        EXPECT_TRUE(seen.insert(std::string(s.Nazwa.view())).second) << name(i) << " twice";
+        std::string_view n = s.Nazwa.view();
+        // Photographs are looked up as the name with ".bmp".
+        EXPECT_EQ(n.find_first_of("/\\:*?\"<>|"), std::string_view::npos) << name(i);
+        EXPECT_NE(n.front(), ' ');
+        EXPECT_NE(n.back(), ' ');
+        EXPECT_NE(n.back(), '.');
+        EXPECT_EQ(n.find("  "), std::string_view::npos) << name(i);
+    }
+}
+
+TEST_F(ShippedBaza, AnnualFiguresAgreeWithTheMonths) {
+    ASSERT_TRUE(loaded);
+    for (int i = 1; i <= count(); ++i) {
+        const TStacja& s = station(i);
+        int sum = 0, coldest = s.T[1], warmest = s.T[1];
+        double meanTenths = 0;
+        for (int m = 1; m <= 12; ++m) {
+            sum += s.O[m];
+            meanTenths += s.T[m];
+            coldest = std::min(coldest, s.T[m]);
+            warmest = std::max(warmest, s.T[m]);
+            EXPECT_GE(s.O[m], 0) << name(i);
+            EXPECT_GE(s.T[m], -600) << name(i);
+            EXPECT_LE(s.T[m], 450) << name(i);
+        }
+        meanTenths /= 12;
+        EXPECT_EQ(s.SumaOpadow, sum) << name(i);
+        EXPECT_NEAR(s.SrT, meanTenths / 10, 0.1) << name(i);
+        EXPECT_NEAR(s.AmpT, (warmest - coldest) / 10.0, 0.1) << name(i);
+    }
+}
+
+TEST_F(ShippedBaza, PlacesAndClassesAreInRange) {
+    ASSERT_TRUE(loaded);
+    for (int i = 1; i <= count(); ++i) {
+        const TStacja& s = station(i);
+        EXPECT_GE(s.Szer, -90) << name(i);
+        EXPECT_LE(s.Szer, 90) << name(i);
+        EXPECT_GE(s.Dlug, -180) << name(i);
+        EXPECT_LE(s.Dlug, 180) << name(i);
+        EXPECT_GE(s.Wys, -430) << name(i);
+        EXPECT_LE(s.Wys, 5000) << name(i);
+        EXPECT_GE(s.Strefa, 1) << name(i);
+        EXPECT_LE(s.Strefa, 6) << name(i);
+        EXPECT_GE(s.Typ, 1) << name(i);
+        EXPECT_LE(s.Typ, 11) << name(i);
+    }
+}
+
+// The easy test draws one station of each of zones 1 to 5, hemispheres alternating, and never
+// accepts a station at latitude exactly 0: every such zone needs stations on both sides.
+TEST_F(ShippedBaza, ZonesOneToFiveHaveStationsInBothHemispheres) {
+    ASSERT_TRUE(loaded);
+    std::array<std::array<int, 2>, 7> perZone{};
+    for (int i = 1; i <= count(); ++i) {
+        const TStacja& s = station(i);
+        EXPECT_NE(s.Szer, 0.0f) << name(i) << " lies on the equator";
+        if (s.Strefa >= 1 && s.Strefa <= 6) ++perZone[s.Strefa][s.Szer > 0 ? 0 : 1];
+    }
+    for (int z = 1; z <= 5; ++z) {
+        EXPECT_GE(perZone[z][0], 3) << "zone " << z << ", northern hemisphere";
+        EXPECT_GE(perZone[z][1], 3) << "zone " << z << ", southern hemisphere";
+    }
+    EXPECT_GT(perZone[6][0] + perZone[6][1], 0);
+}
+
+TEST_F(ShippedBaza, HoldsTheStationsOfPolishLessons) {
+    ASSERT_TRUE(loaded);
+    std::set<std::string> names;
+    for (int i = 1; i <= count(); ++i)
+        names.insert(name(i));
+    for (const char* n : {"Warszawa",  "Kraków",       "Poznań",   "Wrocław",  "Łódź",
+                          "Białystok", "Zielona Góra", "Suwałki",  "Zakopane", "Kasprowy Wierch",
+                          "Śnieżka",   "Hel",          "Singapur", "Manaus",   "Kair",
+                          "Asuan",     "Rijad",        "Rzym",     "Londyn",   "Bergen",
+                          "Moskwa",    "Kijów",        "Jakuck",   "Ojmiakon", "Wierchojańsk"})
+        EXPECT_TRUE(names.count(n)) << n;
+}
