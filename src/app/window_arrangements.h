@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/geometry.h"
+#include "app/platform.h"
+
+#include <array>
+
+// Where the windows go on a screen. 29 pixels are left free at the bottom for the taskbar.
+inline constexpr int TaskbarReserve = 29;
+
+// Browse: the main window top left, the photograph window top right, the map below the main
+// window and the chart window below the photograph; the extra charts along the top.
+PixelRect UstawOknoGlowne(ScreenSize screen);
+std::array<PixelRect, 4> UstawOknaDodatkowe(ScreenSize screen);
+PixelRect UstawOknoFotografii(ScreenSize screen);
+PixelRect UstawOknoMapy(ScreenSize screen);
+PixelRect UstawOknoWykresu(ScreenSize screen);
+
+// The test: the main window across the upper half, the map and the photograph below it.
+struct TestArrangement {
+    PixelRect main;
+    PixelRect map;
+    PixelRect photograph;
+};
+TestArrangement UkladTestu(ScreenSize screen);
