@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/colour.h"
 #include "data/konfiguracja.h"
 #include "data/station.h"
 
@@ -24,6 +25,9 @@ struct ProgramState {
     std::uint8_t Dzwieki = 0;
     std::uint8_t Trudnosc = 0;
     std::string PlikMapy;
+
+    // The precipitation bars' colours, set by the chart window from the options.
+    BarColours KolorySlupkow{};
 
     // 1 title screen, 2 browse, 3 test.
     std::uint8_t Tryb = 0;
