@@ -144,9 +144,10 @@ void FrameRect(Image& image, int left, int top, int width, int height, Rgb colou
     FillRect(image, left + width - 1, top, 1, height, colour);
 }
 
-// The legends sit in the bottom-left corner, over the Southern Ocean and Antarctica west of
-// 140 degrees W: clear of the thematic legends, which the program draws along the middle of
-// the bottom edge.
+// The legends sit near the bottom-left corner, over the Southern Ocean and Antarctica between
+// about 164 and 135 degrees W, where no station lies: clear of the Chatham Islands, of South
+// America and of the thematic legends, which the program draws along the middle of the bottom
+// edge.
 struct LegendFrame {
     int unit; // font magnification, and the unit of every other size
     int left; // inner left edge
@@ -156,7 +157,8 @@ struct LegendFrame {
 LegendFrame OpenLegend(Image& image, int innerWidth, int innerHeight, int unit) {
     int pad = 4 * unit;
     int width = innerWidth + 2 * pad, height = innerHeight + 2 * pad;
-    int left = 4 * unit, top = image.Height - 4 * unit - height;
+    int left = std::max(4 * unit, static_cast<int>(image.Width * 0.045));
+    int top = image.Height - 4 * unit - height;
     FillRect(image, left, top, width, height, {255, 255, 255}, 0.85);
     FrameRect(image, left, top, width, height, {120, 120, 120});
     return {unit, left + pad, top + pad};

@@ -242,7 +242,7 @@ TEST(ReadGrid, ExplainsWhatIsWrongWithAFile) {
 // ---------------------------------------------------------------------------------------------
 // Grid sampling and filling
 
-TEST(Grid, InterpolatesAcrossTheDateLineAndHoldsAtThePoles) {
+TEST(MapGrid, InterpolatesAcrossTheDateLineAndHoldsAtThePoles) {
     Grid grid;
     grid.Nx = 4, grid.Ny = 3;
     grid.Lon0 = 45, grid.DLon = 90, grid.Lat0 = -60, grid.DLat = 60;
@@ -289,7 +289,7 @@ TEST(FillMissing, GrowsTheKnownValuesOutwardRingByRing) {
 // ---------------------------------------------------------------------------------------------
 // Land and water
 
-TEST(World, ClassifiesLandSeaDepressionsAndInlandWater) {
+TEST(MapWorld, ClassifiesLandSeaDepressionsAndInlandWater) {
     const World& world = TheSmallWorld();
     struct Case {
         const char* what;
@@ -317,7 +317,7 @@ TEST(World, ClassifiesLandSeaDepressionsAndInlandWater) {
         EXPECT_FALSE(std::isnan(value));
 }
 
-TEST(World, ShadesSlopesFacingTheLightBrighter) {
+TEST(MapWorld, ShadesSlopesFacingTheLightBrighter) {
     // A ridge running north-south: its west slope faces the north-west light.
     Grid relief;
     relief.Nx = 36, relief.Ny = 19, relief.DLon = 10, relief.Lat0 = -90, relief.DLat = 10;
@@ -498,7 +498,7 @@ TEST(DrawMap, DrawsTheGraticuleOnTheCalibratedLines) {
 // ---------------------------------------------------------------------------------------------
 // Files
 
-TEST(Bmp, WritesBottomUpBgrRowsPaddedToFourBytes) {
+TEST(MapBmp, WritesBottomUpBgrRowsPaddedToFourBytes) {
     Image image(3, 2);
     image.At(0, 0) = {1, 2, 3};
     image.At(2, 0) = {4, 5, 6};
@@ -531,7 +531,7 @@ TEST(Bmp, WritesBottomUpBgrRowsPaddedToFourBytes) {
     EXPECT_EQ(back.Pixels, image.Pixels);
 }
 
-TEST(Bmp, ReadRejectsOtherForms) {
+TEST(MapBmp, ReadRejectsOtherForms) {
     std::string good = BmpBytes(Image(4, 4, {9, 9, 9}));
     std::string cut = good.substr(0, good.size() - 1);
     std::string deep = good;
