@@ -21,6 +21,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,19 +66,19 @@ int main(int argc, char** argv) {
         std::filesystem::path data = root.parent_path() / "shared/data/wmo-normals-1991-2020";
         std::filesystem::path output = root / "data/Baza.txt";
         bool list = false;
-        int positional = 0;
+        std::vector<std::string> positional;
         for (int i = 1; i < argc; ++i) {
             std::string arg = argv[i];
             if (arg == "--list")
                 list = true;
-            else if (positional == 0 && ++positional)
-                data = arg;
-            else if (positional == 1 && ++positional)
-                output = arg;
             else
-                throw std::runtime_error(
-                    "usage: aurivel-baza-convert [--list] [DATA_FOLDER [OUTPUT_FILE]]");
+                positional.push_back(arg);
         }
+        if (positional.size() > 2)
+            throw std::runtime_error(
+                "usage: aurivel-baza-convert [--list] [DATA_FOLDER [OUTPUT_FILE]]");
+        if (positional.size() > 0) data = positional[0];
+        if (positional.size() > 1) output = positional[1];
 
         std::filesystem::path tables = root / "tools/baza";
         convert::Result result = convert::Build(

@@ -14,14 +14,14 @@ namespace names {
 namespace {
 
 // Cyrillic letters that look like Latin ones, as they turn up inside Latin station names.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 19> lookAlikes{{
+constexpr std::pair<std::string_view, std::string_view> lookAlikes[] = {
     {"А", "A"}, {"В", "B"}, {"Е", "E"}, {"К", "K"}, {"М", "M"}, {"Н", "H"}, {"О", "O"},
     {"Р", "P"}, {"С", "C"}, {"Т", "T"}, {"Х", "X"}, {"а", "a"}, {"е", "e"}, {"о", "o"},
     {"р", "p"}, {"с", "c"}, {"у", "y"}, {"х", "x"}, {"і", "i"},
-}};
+};
 
 // Stand-ins for letters code page 1250 lacks.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 52> standIns{{
+constexpr std::pair<std::string_view, std::string_view> standIns[] = {
     {"à", "a"},  {"À", "A"}, {"ã", "a"}, {"Ã", "A"}, {"å", "a"}, {"Å", "A"},  {"æ", "ae"},
     {"Æ", "Ae"}, {"è", "e"}, {"È", "E"}, {"ê", "e"}, {"Ê", "E"}, {"ì", "i"},  {"Ì", "I"},
     {"ï", "i"},  {"Ï", "I"}, {"ñ", "n"}, {"Ñ", "N"}, {"ò", "o"}, {"Ò", "O"},  {"õ", "o"},
@@ -30,7 +30,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 52> standIns
     {"ō", "o"},  {"Ō", "O"}, {"ū", "u"}, {"Ū", "U"}, {"ș", "ş"}, {"Ș", "Ş"},  {"ț", "ţ"},
     {"Ț", "Ţ"},  {"ğ", "g"}, {"Ğ", "G"}, {"ı", "i"}, {"İ", "I"}, {"œ", "oe"}, {"Œ", "Oe"},
     {"þ", "th"}, {"ð", "d"}, {"Ð", "D"},
-}};
+};
 
 // Words that say what kind of station it is rather than where; dropped at the end of a name.
 const std::set<std::string> trailingNoise = {
@@ -223,9 +223,9 @@ std::optional<std::string> ToCp1250(std::string_view utf8) {
             out += bytes;
             continue;
         }
-        auto standIn = std::find_if(standIns.begin(), standIns.end(),
+        auto standIn = std::find_if(std::begin(standIns), std::end(standIns),
                                     [&](const auto& p) { return p.first == character; });
-        if (standIn == standIns.end()) return std::nullopt;
+        if (standIn == std::end(standIns)) return std::nullopt;
         out += cp1250::FromUtf8(standIn->second, '?');
     }
     return out;
