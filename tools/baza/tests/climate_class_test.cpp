@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -270,10 +269,13 @@ TEST(ZoneLimits, EquatorialNeedsASmallRangeALowLatitudeAndRain) {
 }
 
 TEST(ZoneLimits, ContinentalityNamesTheTypeOfTheTemperateZones) {
-    // Gorczyński's index of Warsaw's range at its latitude, and the limits 15 and 30.
+    // Gorczyński's index of Warsaw's range at its latitude.
     EXPECT_NEAR(Continentality(21.2, 52.095), 25.2, 0.1);
-    EXPECT_NEAR(Continentality(10, 0), 1.7 * 10 / std::sin(10 * 3.141592653589793 / 180) - 20.4,
-                1e-9);
+    // Near the equator the sine is held at that of 10 degrees, on both sides.
+    EXPECT_DOUBLE_EQ(Continentality(10, 0), Continentality(10, 10));
+    EXPECT_DOUBLE_EQ(Continentality(10, -3), Continentality(10, 10));
+    EXPECT_LT(Continentality(10, 11), Continentality(10, 10));
+    // Ranges of 20, 12 and 35 degrees at 50 N: K 24, 6 and 57.
     EXPECT_EQ(Classify(seasonal(-2, 18, 50, 50)).typ, Przejsciowy);
     EXPECT_EQ(Classify(seasonal(4, 16, 70, 50)).typ, Morski);
     EXPECT_EQ(Classify(seasonal(-15, 20, 50, 50)).typ, Kontynentalny);
