@@ -9,6 +9,7 @@
 #include "app/stretched_picture.h"
 #include "app/text.h"
 #include "app/ui_platform.h"
+#include "charts/station_text.h"
 #include "data/baza_load.h"
 #include "data/file_lookup.h"
 #include "data/options.h"
@@ -195,10 +196,15 @@ void TBaza::StringGrid1Click() {
     if (r < 1 || r > state_.LiczbaStacji) return;
     state_.Wybrane[0] = state_.Stacje[r];
     state_.Wybrane[1] = state_.Wybrane[0];
-    QString hint = FromCodePage(TableHint(state_.Wybrane[0]));
+    windows_.ShowStationEverywhere(state_.Wybrane[0]);
+    QString hint = FromCodePage(FiguresText(state_.Wybrane[0], true));
     windows_.SetStationHint(hint);
     Label1->setToolTip(hint);
     state_.NrStacji = r;
+}
+
+void TBaza::SetStationLabel(const QString& text) {
+    Label1->setText(text);
 }
 
 void TBaza::SetDifficulty(int difficulty) {

@@ -52,6 +52,9 @@ public:
     // Chooses the station of the table's current row.
     void StringGrid1Click();
 
+    // The foot line of the window in browse mode: the station in view.
+    void SetStationLabel(const QString& text);
+
     // Option commands.
     void SetDifficulty(int difficulty);
     void ToggleSound();

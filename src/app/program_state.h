@@ -38,6 +38,16 @@ struct ProgramState {
     // Database number of the station chosen last in the table.
     std::int32_t NrStacji = 0;
 
+    // The map's base size of points and markers, from its window size; 0 until first sized.
+    std::int32_t RozmiarBazowy = 0;
+
+    // The photograph file handled last: the next request for the same file does nothing.
+    std::string OstatniaFotografia;
+
+    // The stations of the four extra chart windows, and the window the next one goes to.
+    OneBased<TStacja, 4> WykresyDodatkowe{};
+    std::uint8_t NastepneOkno = 1;
+
     // A file of the program's by its bare name.
     std::filesystem::path file(const std::string& name) const {
         return Folder.empty() ? std::filesystem::path(name) : Folder / name;

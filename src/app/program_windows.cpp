@@ -10,14 +10,16 @@
 #include "side/photo_window.h"
 #include "side/statistics_window.h"
 
-ProgramWindows::ProgramWindows(ProgramState& state, UiPlatform& platform) : state_(state) {
+ProgramWindows::ProgramWindows(ProgramState& state, UiPlatform& platform)
+    : state_(state), platform_(platform) {
     baza_ = std::make_unique<TBaza>(state, platform, *this);
     statystyka_ = std::make_unique<TStatystyka>(state);
-    fotografia_ = std::make_unique<TFotografia>(state);
-    wykres_ = std::make_unique<TWykres>(state);
-    mapa_ = std::make_unique<TMapa>(state, *this);
+    fotografia_ = std::make_unique<TFotografia>(state, platform);
+    wykres_ = std::make_unique<TWykres>(state, platform, *this);
+    mapa_ = std::make_unique<TMapa>(state, platform, *this);
     for (int k = 1; k <= 4; ++k)
-        wykresy_[static_cast<std::size_t>(k - 1)] = std::make_unique<TWykresDodatkowy>(state, k);
+        wykresy_[static_cast<std::size_t>(k - 1)] =
+            std::make_unique<TWykresDodatkowy>(state, *this, k);
     autor_ = std::make_unique<TAutor>();
 }
 
@@ -31,6 +33,28 @@ ProgramWindows::~ProgramWindows() {
     fotografia_.reset();
     statystyka_.reset();
     baza_.reset();
+}
+
+void ProgramWindows::ShowStationEverywhere(const TStacja& S) {
+    mapa_->OznaczNaMapie(S);
+    wykres_->PokazWykres(S);
+    mapa_->SetCaptionTo(S);
+    fotografia_->PokazFotografie(S);
+}
+
+void ProgramWindows::MarkOnMap(const TStacja& S) {
+    mapa_->OznaczNaMapie(S);
+}
+
+void ProgramWindows::OtworzWykresDodatkowy() {
+    if (state_.Tryb != 2) return;
+    int k = state_.NastepneOkno >= 1 && state_.NastepneOkno <= 4 ? state_.NastepneOkno : 1;
+    state_.WykresyDodatkowe[k] = state_.Wybrane[0];
+    TWykresDodatkowy& window = WykresDodatkowy(k);
+    window.show();
+    window.raise();
+    window.FormPaint();
+    state_.NastepneOkno = static_cast<std::uint8_t>(k < 4 ? k + 1 : 1);
 }
 
 void ProgramWindows::SetStationHint(const QString& hint) {

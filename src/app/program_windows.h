@@ -6,6 +6,7 @@
 #include <memory>
 
 struct ProgramState;
+struct TStacja;
 struct UiPlatform;
 class TAutor;
 class TBaza;
@@ -36,6 +37,14 @@ public:
     }
     TAutor& Autor() { return *autor_; }
 
+    // The chain every choice of a station runs: the marker on the map and the foot line of
+    // the main window, the chart, the map's caption and the photograph.
+    void ShowStationEverywhere(const TStacja& S);
+    // Marks a station on the map and names it at the foot of the main window.
+    void MarkOnMap(const TStacja& S);
+    // Puts the station in view into the next extra chart window, in browse mode only.
+    void OtworzWykresDodatkowy();
+
     // The hint with the chosen station's figures, over the chart and the map picture.
     void SetStationHint(const QString& hint);
     // Loads the map picture named by PlikMapy when the file exists.
@@ -49,6 +58,7 @@ public:
 
 private:
     ProgramState& state_;
+    UiPlatform& platform_;
     std::unique_ptr<TBaza> baza_;
     std::unique_ptr<TStatystyka> statystyka_;
     std::unique_ptr<TFotografia> fotografia_;

@@ -73,9 +73,3 @@ std::string TableCell(const TStacja& s, int column) {
     if (column >= 21 && column <= 32) return Padded(s.O[column - 20], 5);
     return {};
 }
-
-std::string TableHint(const TStacja& s) {
-    // "Ś" is 0x8C in code page 1250.
-    return s.Nazwa.str() + ": SO=" + std::to_string(s.SumaOpadow) +
-           " \x8CT=" + numbers::OneDecimal(s.SrT, 3) + " AT=" + numbers::OneDecimal(s.AmpT, 2);
-}

@@ -21,7 +21,3 @@ std::string TableRowNumber(int row);
 // The text of a station's cell in columns 1..34: code page 1250 bytes, as stored (the names
 // and locations are the station's own bytes; the numbers are plain ASCII).
 std::string TableCell(const TStacja& station, int column);
-
-// The hint shown over the chart, the map and the bottom label for the station chosen:
-// "Kraków: SO=678 ŚT=8.1 AT=21.2", in code page 1250.
-std::string TableHint(const TStacja& station);

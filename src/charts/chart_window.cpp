@@ -1,6 +1,128 @@
 #include "charts/chart_window.h"
 
-TWykres::TWykres(ProgramState& state)
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), state_(state) {
+#include "app/program_state.h"
+#include "app/program_windows.h"
+#include "app/raster_surface.h"
+#include "app/text.h"
+#include "app/ui_platform.h"
+#include "app/window_arrangements.h"
+#include "charts/system_colours.h"
+#include "data/options.h"
+#include "side/photo_window.h"
+
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+namespace {
+
+QAction* radioItem(QMenu& menu, QActionGroup& group, const QString& caption) {
+    QAction* action = menu.addAction(caption);
+    action->setCheckable(true);
+    group.addAction(action);
+    return action;
+}
+
+// Checks one item of a pair, or neither, which a group on its own would not allow.
+void checkPair(QAction& first, QAction& second, bool firstChecked, bool secondChecked) {
+    QActionGroup* group = first.actionGroup();
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    first.setChecked(firstChecked);
+    second.setChecked(secondChecked);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+}
+
+} // namespace
+
+TWykres::TWykres(ProgramState& state, const UiPlatform& platform, ProgramWindows& windows)
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), state_(state), platform_(platform),
+      windows_(windows), surface_(new RasterSurface(system_colours::ButtonFace, this)),
+      menu_(new QMenu(this)) {
     setWindowTitle(QStringLiteral("Wykres"));
+
+    QMenu* colours = menu_->addMenu(QStringLiteral("Kolory słupków opadowych"));
+    auto* colourGroup = new QActionGroup(this);
+    kolory1_ = radioItem(*colours, *colourGroup, QStringLiteral("Pierwszy zestaw kolorów"));
+    kolory2_ = radioItem(*colours, *colourGroup, QStringLiteral("Drugi zestaw kolorów"));
+    QMenu* scale = menu_->addMenu(QStringLiteral("Skala opadów"));
+    auto* scaleGroup = new QActionGroup(this);
+    liniowa_ = radioItem(*scale, *scaleGroup, QStringLiteral("Liniowa"));
+    logarytmiczna_ = radioItem(*scale, *scaleGroup, QStringLiteral("Logarytmiczna"));
+
+    connect(kolory1_, &QAction::triggered, this, [this] { setColourSet(1); });
+    connect(kolory2_, &QAction::triggered, this, [this] { setColourSet(2); });
+    connect(liniowa_, &QAction::triggered, this, [this] { setScale(true); });
+    connect(logarytmiczna_, &QAction::triggered, this, [this] { setScale(false); });
+    connect(surface_, &RasterSurface::resized, this, &TWykres::FormResize);
+
+    FormCreate();
+}
+
+void TWykres::FormCreate() {
+    UstawOknoWykresu();
+    std::uint8_t set = state_.Konfiguracja[TKonfiguracja::BarColours];
+    if (auto colours = BarColourSet(set, system_colours::ButtonShadow)) {
+        state_.KolorySlupkow = *colours;
+        checkPair(*kolory1_, *kolory2_, set == 1, set == 2);
+    }
+    bool linear = state_.Konfiguracja[TKonfiguracja::PrecipScale] != 0;
+    checkPair(*liniowa_, *logarytmiczna_, linear, !linear);
+}
+
+void TWykres::UstawOknoWykresu() {
+    PlaceWindow(*this, ::UstawOknoWykresu(platform_.screen));
+}
+
+ChartOptions TWykres::options() const {
+    return {state_.KolorySlupkow, state_.Konfiguracja[TKonfiguracja::PrecipScale], state_.Tryb};
+}
+
+ChartWindow TWykres::target() {
+    surface_->setGeometry(rect());
+    surface_->syncSize();
+    return {surface_->canvas(), [this](std::string_view caption) {
+                setWindowTitle(FromCodePage(std::string(caption)));
+            }};
+}
+
+void TWykres::PokazWykres(const TStacja& S) {
+    state_.Wybrane[0] = S;
+    RysujWykresWOknie(S, target(), options());
+    surface_->update();
+    windows_.Fotografia().PokazFotografie(S);
+}
+
+void TWykres::FormPaint() {
+    RysujWykresWOknie(state_.Wybrane[0], target(), options());
+    surface_->update();
+}
+
+void TWykres::FormResize() {
+    surface_->erase();
+    FormPaint();
+}
+
+void TWykres::setScale(bool linear) {
+    checkPair(*liniowa_, *logarytmiczna_, linear, !linear);
+    state_.Konfiguracja[TKonfiguracja::PrecipScale] = linear ? 1 : 0;
+    surface_->erase();
+    PokazWykres(state_.Wybrane[0]);
+    ZapiszKonfiguracje(state_);
+}
+
+void TWykres::setColourSet(int set) {
+    if (auto colours = BarColourSet(set, system_colours::ButtonShadow))
+        state_.KolorySlupkow = *colours;
+    checkPair(*kolory1_, *kolory2_, set == 1, set == 2);
+    PokazWykres(state_.Wybrane[0]);
+    state_.Konfiguracja[TKonfiguracja::BarColours] = static_cast<std::uint8_t>(set);
+    ZapiszKonfiguracje(state_);
+}
+
+void TWykres::contextMenuEvent(QContextMenuEvent* event) {
+    menu_->popup(event->globalPos());
+}
+
+void TWykres::resizeEvent(QResizeEvent*) {
+    surface_->setGeometry(rect());
 }
