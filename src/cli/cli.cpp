@@ -1,0 +1,548 @@
+#include "cli/cli.h"
+
+#include "app/program_state.h"
+#include "app/station_table.h"
+#include "charts/chart_renderer.h"
+#include "charts/colour.h"
+#include "charts/raster_canvas.h"
+#include "charts/station_text.h"
+#include "charts/svg_canvas.h"
+#include "charts/system_colours.h"
+#include "data/baza_load.h"
+#include "data/cp1250.h"
+#include "data/konfiguracja.h"
+#include "data/options.h"
+#include "data/sea_level.h"
+#include "data/sort.h"
+#include "side/statistics.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <ostream>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace cli {
+
+namespace {
+
+// „…” quotes around a user's text, as the program's messages quote names.
+std::string Quoted(std::string_view text) {
+    return "„" + std::string(text) + "”";
+}
+
+// A failure to report: the message, and whether a pointer to --help belongs under it.
+struct Failure {
+    std::string message;
+    bool usage = false;
+};
+
+int Fail(std::ostream& err, const Failure& failure) {
+    err << ProgramName << ": " << failure.message << "\n";
+    if (failure.usage) err << "Pomoc: " << ProgramName << " --help\n";
+    return 1;
+}
+
+// Plain decimal digits only, at most 9 of them (so the value fits an int).
+std::optional<int> SmallNumber(std::string_view text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string Folded(std::string_view cp1250) {
+    std::string folded = Trimmed(cp1250);
+    for (char& c : folded)
+        c = static_cast<char>(LowerCp1250(static_cast<unsigned char>(c)));
+    return folded;
+}
+
+// "3, 8, 12" and "…" after the tenth.
+std::string NumberList(const std::vector<int>& numbers) {
+    std::string list;
+    for (std::size_t i = 0; i < numbers.size() && i < 10; ++i) {
+        if (i > 0) list += ", ";
+        list += std::to_string(numbers[i]);
+    }
+    if (numbers.size() > 10) list += ", …";
+    return list;
+}
+
+// The command line, options apart from the command and its arguments.
+struct CommandLine {
+    std::string command;
+    std::vector<std::string> arguments;
+    std::optional<std::string> data, size, scale, colours, output, sort;
+    bool seaLevel = false;
+    bool help = false;
+    std::vector<std::string> given; // options in the order given, for the check per command
+};
+
+std::optional<Failure> Parse(const std::vector<std::string>& args, CommandLine& line) {
+    struct ValueOption {
+        const char* name;
+        std::optional<std::string> CommandLine::*field;
+    };
+    const ValueOption valueOptions[] = {
+        {"--data", &CommandLine::data},     {"--size", &CommandLine::size},
+        {"--scale", &CommandLine::scale},   {"--colours", &CommandLine::colours},
+        {"--output", &CommandLine::output}, {"-o", &CommandLine::output},
+        {"--sort", &CommandLine::sort},
+    };
+    bool optionsEnd = false;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
+            positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+            continue;
+        }
+        if (arg == "--sea-level") {
+            line.seaLevel = true;
+            line.given.push_back(arg);
+            continue;
+        }
+        std::string name = arg;
+        std::optional<std::string> value;
+        if (const auto equals = arg.find('=');
+            arg.starts_with("--") && equals != std::string::npos) {
+            name = arg.substr(0, equals);
+            value = arg.substr(equals + 1);
+        }
+        const auto option = std::find_if(std::begin(valueOptions), std::end(valueOptions),
+                                         [&](const ValueOption& o) { return name == o.name; });
+        if (option == std::end(valueOptions))
+            return Failure{"nieznana opcja " + Quoted(arg) + ".", true};
+        if (!value) {
+            // A forgotten value shows as the next option taking its place.
+            if (i + 1 == args.size() || args[i + 1].starts_with("--"))
+                return Failure{"opcja " + Quoted(name) + " wymaga wartości.", true};
+            value = args[++i];
+        }
+        if (value->empty()) return Failure{"opcja " + Quoted(name) + " wymaga wartości.", true};
+        line.*(option->field) = *value;
+        line.given.push_back(name == "-o" ? "--output" : name);
+    }
+    if (!positional.empty()) {
+        line.command = positional.front();
+        line.arguments.assign(positional.begin() + 1, positional.end());
+    }
+    return std::nullopt;
+}
+
+// What each command takes: its options and how many arguments (0 or the one station).
+struct CommandRules {
+    const char* name;
+    std::vector<std::string> options;
+    bool station;
+};
+
+const CommandRules* RulesFor(const std::string& command) {
+    static const CommandRules rules[] = {
+        {"chart", {"--data", "--size", "--scale", "--colours", "--output"}, true},
+        {"caption", {"--data"}, true},
+        {"table", {"--data", "--sort", "--sea-level"}, false},
+        {"stats", {"--data"}, false},
+    };
+    for (const CommandRules& r : rules)
+        if (command == r.name) return &r;
+    return nullptr;
+}
+
+std::optional<Failure> CheckCommand(const CommandLine& line, const CommandRules& rules) {
+    for (const std::string& option : line.given)
+        if (std::find(rules.options.begin(), rules.options.end(), option) == rules.options.end())
+            return Failure{"opcja " + Quoted(option) + " nie dotyczy polecenia " +
+                               Quoted(rules.name) + ".",
+                           true};
+    const std::size_t wanted = rules.station ? 1 : 0;
+    if (line.arguments.size() < wanted)
+        return Failure{"polecenie " + Quoted(rules.name) +
+                           " wymaga stacji: jej numeru w bazie albo nazwy.",
+                       true};
+    if (line.arguments.size() > wanted) {
+        std::string message = "zbędny argument " + Quoted(line.arguments[wanted]) + ".";
+        if (rules.station) message += " Nazwę ze spacjami ujmij w cudzysłów: \"Nowa Wieś\".";
+        return Failure{message, true};
+    }
+    return std::nullopt;
+}
+
+// The database from the data folder. The state is large; it lives on the heap.
+std::unique_ptr<ProgramState> LoadDatabase(const CommandLine& line, Failure& failure) {
+    auto state = std::make_unique<ProgramState>();
+    if (line.data) state->Folder = *line.data;
+    LoadError error;
+    if (!WczytajBaze(*state, &error)) {
+        failure = {error.message, false};
+        return nullptr;
+    }
+    return state;
+}
+
+std::string WriteReason(int error) {
+    switch (error) {
+    case ENOENT:
+        return "nie ma takiego folderu";
+    case ENOTDIR:
+        return "część ścieżki nie jest folderem";
+    case EACCES:
+    case EPERM:
+        return "brak uprawnień do zapisu";
+    case EISDIR:
+        return "to jest folder, a nie plik";
+    case ENOSPC:
+    case EDQUOT:
+        return "brak miejsca na dysku";
+    case EROFS:
+        return "dysk jest tylko do odczytu";
+    default:
+        return std::error_code(error, std::generic_category()).message();
+    }
+}
+
+// Writes the bytes as the file, whole; a file left half-written is removed.
+std::optional<Failure> WriteFile(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        return Failure{"nie można zapisać pliku " + Quoted(path) + ": " + WriteReason(error) + "."};
+    }
+    // Only a regular file is removed when the writing fails, never a device like /dev/full.
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    std::size_t done = 0;
+    int error = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0) return std::nullopt;
+    if (regular) ::unlink(path.c_str());
+    return Failure{"nie można zapisać pliku " + Quoted(path) + ": " + WriteReason(error) + "."};
+}
+
+// The output must not take the place of a file the command reads.
+std::optional<Failure> CheckOutputPath(const ProgramState& state, const std::string& output) {
+    for (const char* name : {BazaFileName, KonfFileName}) {
+        std::error_code ignored;
+        if (std::filesystem::equivalent(output, state.file(name), ignored))
+            return Failure{"plik wynikowy " + Quoted(output) + " zastąpiłby plik programu " +
+                           Quoted(name) + "; podaj inną nazwę."};
+    }
+    return std::nullopt;
+}
+
+bool EndsWithSvg(std::string_view path) {
+    if (path.size() < 4) return false;
+    std::string tail(path.substr(path.size() - 4));
+    for (char& c : tail)
+        c = static_cast<char>(LowerCp1250(static_cast<unsigned char>(c)));
+    return tail == ".svg";
+}
+
+int Chart(const CommandLine& line, std::ostream& err, const Environment& environment) {
+    // Everything the command line says is checked before anything is read.
+    if (!line.size)
+        return Fail(err, {"polecenie „chart” wymaga rozmiaru wykresu: --size SZERxWYS, np. "
+                          "--size 260x200.",
+                          true});
+    const std::optional<Size> size = ParseSize(*line.size);
+    if (!size)
+        return Fail(err, {"zły rozmiar " + Quoted(*line.size) +
+                              ": podaj szerokość i wysokość w pikselach, np. 260x200, każdą od "
+                              "1 do " +
+                              std::to_string(LargestSide) + ".",
+                          true});
+    if (line.scale && *line.scale != "lin" && *line.scale != "log")
+        return Fail(err, {"zła skala opadów " + Quoted(*line.scale) +
+                              ": podaj lin (liniowa) albo log (logarytmiczna).",
+                          true});
+    if (line.colours && *line.colours != "1" && *line.colours != "2")
+        return Fail(err,
+                    {"zły zestaw kolorów " + Quoted(*line.colours) + ": podaj 1 albo 2.", true});
+    if (!line.output || line.output->empty())
+        return Fail(err, {"polecenie „chart” wymaga pliku wynikowego: -o PLIK.png albo -o "
+                          "PLIK.svg.",
+                          true});
+    const bool svg = EndsWithSvg(*line.output);
+    if (!svg && !environment.encodePng)
+        return Fail(err, {"ta wersja programu zapisuje wykresy tylko do SVG: podaj plik .svg."});
+
+    Failure failure;
+    std::unique_ptr<ProgramState> state = LoadDatabase(line, failure);
+    if (!state) return Fail(err, failure);
+    const StationChoice choice = FindStation(*state, line.arguments[0]);
+    if (choice.number == 0) return Fail(err, {choice.problem});
+    if (auto problem = CheckOutputPath(*state, *line.output)) return Fail(err, *problem);
+
+    // The options as the chart window takes them when it is created; the command line wins.
+    // Konf.bin is only read: a missing or short one means the defaults, as in the program.
+    const TKonfiguracja konfiguracja =
+        ReadKonfiguracjaFile(state->file(KonfFileName)).value_or(DefaultKonfiguracja());
+    const int set =
+        line.colours ? std::stoi(*line.colours) : konfiguracja[TKonfiguracja::BarColours];
+    // A set other than 1 or 2 leaves the bars black, as the chart window does.
+    state->KolorySlupkow = BarColourSet(set, system_colours::ButtonShadow).value_or(BarColours{});
+    ChartOptions options;
+    options.KolorySlupkow = state->KolorySlupkow;
+    options.PrecipScale =
+        line.scale ? (*line.scale == "lin" ? 1 : 0) : konfiguracja[TKonfiguracja::PrecipScale];
+    options.Tryb = 2; // browsing: what the chart window shows
+
+    // The window's client area: first filled with its background, then the chart.
+    const TStacja& station = state->Stacje[choice.number];
+    std::string bytes;
+    if (svg) {
+        SvgCanvas canvas(size->width, size->height, system_colours::ButtonFace);
+        RysujWykresWOknie(station, ChartWindow{canvas, {}}, options);
+        bytes = canvas.document();
+    } else {
+        RasterCanvas canvas(size->width, size->height, system_colours::ButtonFace);
+        RysujWykresWOknie(station, ChartWindow{canvas, {}}, options);
+        std::optional<std::string> png = environment.encodePng(canvas);
+        if (!png) return Fail(err, {"nie udało się zakodować obrazu PNG."});
+        bytes = std::move(*png);
+    }
+    if (auto problem = WriteFile(*line.output, bytes)) return Fail(err, *problem);
+    return 0;
+}
+
+int Caption(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    Failure failure;
+    std::unique_ptr<ProgramState> state = LoadDatabase(line, failure);
+    if (!state) return Fail(err, failure);
+    const StationChoice choice = FindStation(*state, line.arguments[0]);
+    if (choice.number == 0) return Fail(err, {choice.problem});
+    out << cp1250::ToUtf8(StationCaption(state->Stacje[choice.number])) << "\n";
+    return 0;
+}
+
+// A table cell as one field of a tab-separated line.
+std::string Field(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    return text;
+}
+
+int Table(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    std::optional<int> key;
+    if (line.sort) {
+        key = SmallNumber(*line.sort);
+        if (!key || *key < FirstSortKey || *key > LastSortKey)
+            return Fail(err, {"zły klucz sortowania " + Quoted(*line.sort) +
+                                  ": podaj liczbę od 1 do 32 (lista kluczy w pomocy).",
+                              true});
+    }
+    Failure failure;
+    std::unique_ptr<ProgramState> state = LoadDatabase(line, failure);
+    if (!state) return Fail(err, failure);
+    // Reduced first, then sorted: a sort by temperature then orders the values shown, as
+    // when the user switches the reduction on and sorts afterwards.
+    if (line.seaLevel) RedukujTemperatury(*state);
+    if (key) Sortuj(*state, *key);
+
+    for (int column = 0; column < TableColumns; ++column)
+        out << (column ? "\t" : "") << TableHeading(column);
+    out << "\n";
+    for (int i = 1; i <= state->LiczbaStacji; ++i) {
+        out << TableRowNumber(i);
+        for (int column = 1; column < TableColumns; ++column)
+            out << "\t" << Field(cp1250::ToUtf8(TableCell(state->Stacje[i], column)));
+        out << "\n";
+    }
+    return 0;
+}
+
+int Stats(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    Failure failure;
+    std::unique_ptr<ProgramState> state = LoadDatabase(line, failure);
+    if (!state) return Fail(err, failure);
+    const StationCounts counts = CountStations(*state);
+    for (int column = 0; column <= 3; ++column)
+        out << (column ? "\t" : "") << StatisticsColumnHeading(column);
+    out << "\n";
+    for (int row = 1; row <= 7; ++row) {
+        out << StatisticsRowHeading(row);
+        for (int column = 1; column <= 3; ++column)
+            out << "\t" << counts.at(row, column);
+        out << "\n";
+    }
+    return 0;
+}
+
+int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             const Environment& environment) {
+    CommandLine line;
+    if (auto failure = Parse(args, line)) {
+        // --help anywhere still gets help.
+        if (std::find(args.begin(), args.end(), "--help") == args.end() &&
+            std::find(args.begin(), args.end(), "-h") == args.end())
+            return Fail(err, *failure);
+        line.help = true;
+    }
+    if (line.help || line.command == "help") {
+        out << Usage();
+        return 0;
+    }
+    if (line.command.empty())
+        return Fail(err, {"nie podano polecenia (chart, caption, table albo stats).", true});
+    const CommandRules* rules = RulesFor(line.command);
+    if (!rules) return Fail(err, {"nieznane polecenie " + Quoted(line.command) + ".", true});
+    if (auto failure = CheckCommand(line, *rules)) return Fail(err, *failure);
+
+    if (line.command == "chart") return Chart(line, err, environment);
+    if (line.command == "caption") return Caption(line, out, err);
+    if (line.command == "table") return Table(line, out, err);
+    return Stats(line, out, err);
+}
+
+} // namespace
+
+unsigned char LowerCp1250(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+    switch (c) {
+    case 0x8A: // Š
+    case 0x8C: // Ś
+    case 0x8D: // Ť
+    case 0x8E: // Ž
+    case 0x8F: // Ź
+        return static_cast<unsigned char>(c + 0x10);
+    case 0xA3:
+        return 0xB3; // Ł
+    case 0xA5:
+        return 0xB9; // Ą
+    case 0xAA:
+        return 0xBA; // Ş
+    case 0xAF:
+        return 0xBF; // Ż
+    case 0xBC:
+        return 0xBE; // Ľ
+    default:
+        break;
+    }
+    // Ŕ Á Â Ă Ä Ĺ Ć Ç Č É Ę Ë Ě Í Î Ď Đ Ń Ň Ó Ô Ő Ö, Ř Ů Ú Ű Ü Ý Ţ: the small letter is 0x20 on.
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
+    return c;
+}
+
+std::optional<Size> ParseSize(std::string_view text) {
+    const auto cross = text.find_first_of("xX");
+    if (cross == std::string_view::npos) return std::nullopt;
+    const std::optional<int> width = SmallNumber(text.substr(0, cross));
+    const std::optional<int> height = SmallNumber(text.substr(cross + 1));
+    if (!width || !height) return std::nullopt;
+    if (*width < 1 || *width > LargestSide || *height < 1 || *height > LargestSide)
+        return std::nullopt;
+    return Size{*width, *height};
+}
+
+StationChoice FindStation(const ProgramState& state, std::string_view argument) {
+    const int count = std::clamp(state.LiczbaStacji, 0, MaxStacji);
+    if (count == 0) return {0, "baza stacji jest pusta."};
+    if (AllDigits(argument)) {
+        const std::optional<int> number = SmallNumber(argument);
+        if (number && *number >= 1 && *number <= count) return {*number, {}};
+        return {0, "nie ma stacji o numerze " + std::string(argument) +
+                       "; numery stacji w bazie: od 1 do " + std::to_string(count) + "."};
+    }
+    const std::string name = cp1250::FromUtf8(argument);
+    std::vector<int> exact, folded;
+    const std::string wanted = Folded(name);
+    for (int i = 1; i <= count; ++i) {
+        const std::string_view nazwa = state.Stacje[i].Nazwa.view();
+        if (nazwa == name) exact.push_back(i);
+        if (Folded(nazwa) == wanted) folded.push_back(i);
+    }
+    const std::vector<int>& found = exact.empty() ? folded : exact;
+    if (found.size() == 1) return {found.front(), {}};
+    if (found.empty()) return {0, "nie ma stacji o nazwie " + Quoted(argument) + "."};
+    return {0, "nazwa " + Quoted(argument) + " pasuje do kilku stacji (numery " +
+                   NumberList(found) + "); podaj numer stacji."};
+}
+
+std::string Usage() {
+    return R"(Użycie: aurivel-cli [--data FOLDER] POLECENIE [ARGUMENTY]
+
+Czyta bazę stacji „Baza.txt” i opcje „Konf.bin” z bieżącego folderu albo z folderu
+podanego w --data i niczego w nim nie zmienia. Tekst wypisuje w UTF-8.
+
+Polecenia:
+  chart STACJA --size SZERxWYS [--scale lin|log] [--colours 1|2] -o PLIK
+      Zapisuje wykres klimatyczny stacji tak, jak pokazuje go okno wykresu o obszarze
+      SZER x WYS pikseli (każdy wymiar od 1 do 10000): do pliku PNG, a gdy nazwa PLIKU
+      kończy się na .svg, do pliku SVG. Skala opadów (lin: liniowa, log: logarytmiczna)
+      i zestaw kolorów słupków opadowych są domyślnie takie, jak w „Konf.bin”.
+  caption STACJA
+      Wypisuje podpis stacji: nazwę, położenie, wysokość, współrzędne, strefę i typ.
+  table [--sort KLUCZ] [--sea-level]
+      Wypisuje tabelę stacji: wiersz nagłówków, potem wiersz na stację, 35 kolumn
+      rozdzielonych tabulatorami. --sea-level: temperatury zredukowane do poziomu morza;
+      --sort KLUCZ: baza posortowana według klucza (po redukcji, gdy podano obie opcje).
+  stats
+      Wypisuje statystykę rozmieszczenia stacji według stref klimatycznych i półkul.
+
+STACJA to numer stacji w bazie (1, 2, ...) albo jej nazwa, np. "Kraków"; nazwa może
+mieć inną wielkość liter, jeśli wskazuje jedną stację. Nazwę ze spacjami ujmij
+w cudzysłów.
+
+Klucze sortowania:
+   1 nazwa             2 położenie          3 szerokość geograficzna
+   4 długość geogr.    5 wysokość           6 średnia temperatura roczna
+   7 amplituda temperatury                  8 roczna suma opadów
+   9..20 temperatura miesiąca (9 styczeń, ..., 20 grudzień)
+  21..32 opady miesiąca (21 styczeń, ..., 32 grudzień)
+
+Kod wyjścia: 0 gdy się udało, 1 przy błędzie (opis błędu na standardowym wyjściu błędów).
+)";
+}
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        const Environment& environment) {
+    int status = 1;
+    try {
+        status = Dispatch(args, out, err, environment);
+    } catch (const std::bad_alloc&) {
+        return Fail(err, {"za mało pamięci; spróbuj mniejszego rozmiaru wykresu."});
+    }
+    out.flush();
+    if (!out) return Fail(err, {"nie można wypisać wyniku."});
+    return status;
+}
+
+} // namespace cli

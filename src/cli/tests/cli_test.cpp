@@ -1,0 +1,529 @@
+#include "cli/cli.h"
+
+#include "app/program_state.h"
+#include "app/station_table.h"
+#include "charts/ppm_file.h"
+#include "charts/raster_canvas.h"
+#include "charts/svg_canvas.h"
+#include "fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// The command's PNG step stands in as a PPM of the canvas it was given, so the test sees the
+// exact pixels.
+cli::Environment PpmEnvironment() {
+    cli::Environment environment;
+    environment.encodePng = [](const RasterCanvas& canvas) {
+        return std::optional<std::string>(EncodePpm(canvas));
+    };
+    return environment;
+}
+
+Result RunCommand(std::vector<std::string> args,
+                  const cli::Environment& environment = PpmEnvironment()) {
+    std::ostringstream out, err;
+    Result result;
+    result.status = cli::Run(args, out, err, environment);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+// With --data pointing at the folder, after the command's own arguments.
+Result RunIn(const TempFolder& folder, std::vector<std::string> args,
+             const cli::Environment& environment = PpmEnvironment()) {
+    args.push_back("--data");
+    args.push_back(folder.path().string());
+    return RunCommand(std::move(args), environment);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos) break;
+        start = tab + 1;
+    }
+    return fields;
+}
+
+// Column c of every station row (after the heading).
+std::vector<std::string> Column(const std::string& table, int c) {
+    std::vector<std::string> column;
+    const std::vector<std::string> lines = Lines(table);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        column.push_back(Fields(lines[i]).at(c));
+    return column;
+}
+
+// A stream that takes nothing, as a full disk or a closed pipe would.
+struct Refusing : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+} // namespace
+
+TEST(CliCaption, NamesTheStationByNumberOrNameInUtf8) {
+    DataFolder data;
+    Result r = RunIn(data, {"caption", "1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Stacja - Kraj, 107 m.n.p.m, 52.2 S, 21.0 W \\5\\2\n");
+    EXPECT_EQ(r.err, "");
+
+    struct Case {
+        const char* argument;
+        const char* caption;
+    } cases[] = {
+        {"Łódź", "Łódź - Polska, 1000 m.n.p.m, 51.8 N, 19.5 E \\5\\1\n"},
+        {"ŁÓDŹ", "Łódź - Polska, 1000 m.n.p.m, 51.8 N, 19.5 E \\5\\1\n"}, // case ignored
+        {" zakopane ", "Zakopane - Polska, 857 m.n.p.m, 49.3 N, 20.0 E \\5\\3\n"},
+        {"ABC", "abc - Xyz, -50 m.n.p.m, 10.0 N, 179.5 E \\2\\4\n"},
+        {"4", "Nowa Wieś - Polska, 150 m.n.p.m, 0.0, 22.1 E \\1\\1\n"}, // the equator: no letter
+        {"005", "Nowa Wieś - Czechy, 300 m.n.p.m, 10.0 S, 15.0 E \\1\\2\n"},
+    };
+    for (const Case& c : cases) {
+        r = RunIn(data, {"caption", c.argument});
+        EXPECT_EQ(r.status, 0) << c.argument << ": " << r.err;
+        EXPECT_EQ(r.out, c.caption) << c.argument;
+    }
+}
+
+TEST(CliCaption, AnExactNameWinsOverOnesThatDifferOnlyInCase) {
+    TempFolder data;
+    std::vector<TStacja> stations(3);
+    stations[0].Nazwa.assign("Ab");
+    stations[1].Nazwa.assign("AB");
+    stations[2].Nazwa.assign("ab ");
+    for (int i = 0; i < 3; ++i)
+        stations[i].Wys = 100 + i;
+    data.write("Baza.txt", baza::FormatStations(stations));
+
+    EXPECT_EQ(RunIn(data, {"caption", "AB"}).out.find("AB - , 101 m"), 0u);
+    EXPECT_EQ(RunIn(data, {"caption", "Ab"}).out.find("Ab - , 100 m"), 0u);
+    const Result r = RunIn(data, {"caption", "aB"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("(numery 1, 2, 3)"), std::string::npos) << r.err;
+}
+
+TEST(CliStations, ProblemsNameTheArgumentAndTheWayOut) {
+    DataFolder data;
+    struct Case {
+        const char* argument;
+        const char* message;
+    } cases[] = {
+        {"0", "nie ma stacji o numerze 0; numery stacji w bazie: od 1 do 6."},
+        {"7", "nie ma stacji o numerze 7; numery stacji w bazie: od 1 do 6."},
+        {"99999999999999999999", "nie ma stacji o numerze 99999999999999999999;"},
+        {"Warszawa", "nie ma stacji o nazwie „Warszawa”."},
+        {"Nowa Wieś", "nazwa „Nowa Wieś” pasuje do kilku stacji (numery 4, 5); podaj numer"},
+        {"nowa wieś", "pasuje do kilku stacji (numery 4, 5)"},
+        {"-1", "nieznana opcja „-1”"},
+        {"\xC5", "nie ma stacji o nazwie"}, // broken UTF-8 matches nothing
+    };
+    for (const Case& c : cases) {
+        const Result r = RunIn(data, {"caption", c.argument});
+        EXPECT_EQ(r.status, 1) << c.argument;
+        EXPECT_EQ(r.out, "") << c.argument;
+        EXPECT_EQ(r.err.rfind("aurivel-cli: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.argument << ": " << r.err;
+    }
+
+    // A name that begins with a dash comes after "--".
+    TempFolder dashed;
+    std::vector<TStacja> one(1);
+    one[0].Nazwa.assign("-1");
+    dashed.write("Baza.txt", baza::FormatStations(one));
+    EXPECT_EQ(RunCommand({"--data", dashed.path().string(), "caption", "--", "-1"})
+                  .out.rfind("-1 - ,", 0),
+              0u);
+
+    TempFolder empty;
+    empty.write("Baza.txt", "");
+    const Result r = RunIn(empty, {"caption", "1"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("baza stacji jest pusta"), std::string::npos) << r.err;
+}
+
+TEST(CliStations, CaseFoldingCoversThePolishAndOtherCapitalsOfTheCodePage) {
+    const std::string capitals = cp1250::FromUtf8("AZĄĆĘŁŃÓŚŹŻŠŽČŘŤĽŐŰÝŢ");
+    const std::string smalls = cp1250::FromUtf8("aząćęłńóśźżšžčřťľőűýţ");
+    ASSERT_EQ(capitals.size(), smalls.size());
+    for (std::size_t i = 0; i < capitals.size(); ++i) {
+        EXPECT_EQ(cli::LowerCp1250(static_cast<unsigned char>(capitals[i])),
+                  static_cast<unsigned char>(smalls[i]))
+            << i;
+        EXPECT_EQ(cli::LowerCp1250(static_cast<unsigned char>(smalls[i])),
+                  static_cast<unsigned char>(smalls[i]))
+            << i;
+    }
+    // Signs and letters without a small form stay.
+    for (const char* same : {"×", "ß", "÷", "@", "[", "µ", "§"}) {
+        const unsigned char byte = static_cast<unsigned char>(cp1250::FromUtf8(same)[0]);
+        EXPECT_EQ(cli::LowerCp1250(byte), byte) << same;
+    }
+}
+
+TEST(CliTable, HeadingThenOneLinePerStationInTheTablesTexts) {
+    DataFolder data;
+    const Result r = RunIn(data, {"table"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 7u);
+    const std::vector<std::string> heading = Fields(lines[0]);
+    ASSERT_EQ(heading.size(), 35u);
+    EXPECT_EQ(heading[0], "L.p.");
+    EXPECT_EQ(heading[1], " Nazwa");
+    EXPECT_EQ(heading[2], "Położenie");
+    EXPECT_EQ(heading[4], " Dług.");
+    EXPECT_EQ(heading[6], " Śr.t.");
+    EXPECT_EQ(heading[9], "  T1");
+    EXPECT_EQ(heading[32], "   O12");
+    EXPECT_EQ(heading[34], "Typ");
+
+    const std::vector<std::string> row = Fields(lines[2]);
+    ASSERT_EQ(row.size(), 35u);
+    EXPECT_EQ(row[0], "  2");
+    EXPECT_EQ(row[1], "Łódź");
+    EXPECT_EQ(row[2], "Polska");
+    EXPECT_EQ(row[3], "51.8 N");
+    EXPECT_EQ(row[4], "19.5 E");
+    EXPECT_EQ(row[5], "1000");
+    EXPECT_EQ(row[9], "  -1.9"); // January: -20 + 1 tenths
+    EXPECT_EQ(row[33], "  5");
+    EXPECT_EQ(Fields(lines[4])[3], " 0.0"); // the equator, no letter
+    EXPECT_EQ(Fields(lines[6])[4], "179.5 E");
+    EXPECT_EQ(Column(r.out, 0),
+              (std::vector<std::string>{"  1", "  2", "  3", "  4", "  5", "  6"}));
+}
+
+TEST(CliTable, SortsByTheKeyAndReducesBeforeSorting) {
+    DataFolder data;
+    struct Case {
+        std::vector<std::string> options;
+        int column;
+        std::vector<std::string> expected;
+    } cases[] = {
+        // Character codes: capitals, then small letters, then Ł.
+        {{"--sort", "1"}, 1, {"Nowa Wieś", "Nowa Wieś", "Stacja", "Zakopane", "abc", "Łódź"}},
+        {{"--sort", "1"}, 2, {"Polska", "Czechy", "Kraj", "Polska", "Xyz", "Polska"}},
+        {{"--sort=3"}, 1, {"Łódź", "Zakopane", "abc", "Nowa Wieś", "Nowa Wieś", "Stacja"}},
+        {{"--sort", "4"}, 1, {"Stacja", "Nowa Wieś", "Łódź", "Zakopane", "Nowa Wieś", "abc"}},
+        // January, warmest first: Stacja (3.1) above Łódź (-1.9) as stored...
+        {{"--sort", "9"}, 1, {"abc", "Nowa Wieś", "Nowa Wieś", "Stacja", "Łódź", "Zakopane"}},
+        // ...but reduced to sea level Łódź gains 6.0 degrees and Stacja 0.6, Zakopane 5.1.
+        {{"--sort", "9", "--sea-level"},
+         1,
+         {"abc", "Nowa Wieś", "Nowa Wieś", "Łódź", "Stacja", "Zakopane"}},
+        {{"--sea-level", "--sort", "9"},
+         9,
+         {"  27.8", "  27.0", "  26.9", "   4.1", "   3.7", "   1.2"}},
+        // Row numbers count down the rows whatever the order.
+        {{"--sort", "5"}, 0, {"  1", "  2", "  3", "  4", "  5", "  6"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"table"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Result r = RunIn(data, args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(Column(r.out, c.column), c.expected) << c.options[0] << " " << c.options.back();
+    }
+}
+
+TEST(CliTable, SeaLevelChangesTheMonthsAndMeanOnly) {
+    DataFolder data;
+    const std::vector<std::string> plain = Lines(RunIn(data, {"table"}).out);
+    const std::vector<std::string> reduced = Lines(RunIn(data, {"table", "--sea-level"}).out);
+    ASSERT_EQ(plain.size(), reduced.size());
+    EXPECT_EQ(plain[0], reduced[0]);
+    // Łódź, 1000 m: months +6.0, the mean 7.5 + 6.
+    const std::vector<std::string> before = Fields(plain[2]), after = Fields(reduced[2]);
+    EXPECT_EQ(before[9], "  -1.9");
+    EXPECT_EQ(after[9], "   4.1");
+    EXPECT_EQ(before[6], "    7.5");
+    EXPECT_EQ(after[6], "   13.5");
+    for (int c : {0, 1, 2, 3, 4, 5, 7, 8, 21, 32, 33, 34})
+        EXPECT_EQ(before[c], after[c]) << c;
+    // abc, -50 m: the months lose 0.3, the mean nothing (Round(-0.3) = 0).
+    EXPECT_EQ(Fields(plain[6])[9], "  28.1");
+    EXPECT_EQ(Fields(reduced[6])[9], "  27.8");
+    EXPECT_EQ(Fields(reduced[6])[6], "    7.5");
+}
+
+TEST(CliTable, ATabInANameCannotShiftTheColumns) {
+    TempFolder data;
+    std::vector<TStacja> stations(1);
+    stations[0].Nazwa.assign("A\tB");
+    data.write("Baza.txt", baza::FormatStations(stations));
+    const std::vector<std::string> lines = Lines(RunIn(data, {"table"}).out);
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(Fields(lines[1]).size(), 35u);
+    EXPECT_EQ(Fields(lines[1])[1], "A B");
+}
+
+TEST(CliStats, CountsByZoneAndHemisphere) {
+    DataFolder data;
+    const Result r = RunIn(data, {"stats"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Strefa klimatyczna\tRazem\tPłk.płn.\tPłk.płd.\n"
+                     "Równikowa\t2\t0\t2\n"
+                     "Zwrotnikowa\t1\t1\t0\n"
+                     "Podzwrotnikowa\t0\t0\t0\n"
+                     "Umiarkowana ciepła\t0\t0\t0\n"
+                     "Umiarkowana chłodna\t3\t2\t1\n"
+                     "Okołobiegunowa\t0\t0\t0\n"
+                     "RAZEM\t6\t3\t3\n");
+
+    TempFolder empty;
+    empty.write("Baza.txt", "");
+    EXPECT_EQ(Lines(RunIn(empty, {"stats"}).out).back(), "RAZEM\t0\t0\t0");
+}
+
+TEST(CliChart, DrawsWhatTheChartWindowShowsWithTheOptionsOfKonfBin) {
+    const std::vector<TStacja> stations = FixtureStations();
+    struct Case {
+        std::string konf; // empty: no Konf.bin
+        std::vector<std::string> options;
+        int set, scale;
+    } cases[] = {
+        {"", {}, 1, 0},                     // the defaults
+        {DataFolder::Konf(1, 2), {}, 2, 1}, // linear, second set
+        {DataFolder::Konf(7, 1), {}, 1, 7}, // any non-zero byte is linear
+        {DataFolder::Konf(1, 9), {}, 0, 1}, // no set: black bars
+        {DataFolder::Konf(1, 2), {"--colours", "1", "--scale", "log"}, 1, 0},
+        {DataFolder::Konf(0, 1), {"--scale=lin", "--colours=2"}, 2, 1},
+        {std::string("\x01\x01\x00\x01\x01", 5), {}, 1, 0}, // short: the defaults
+    };
+    for (const Case& c : cases) {
+        DataFolder data;
+        TempFolder out;
+        if (!c.konf.empty()) data.writeKonf(c.konf);
+        const std::string file = (out.path() / "wykres.png").string();
+        std::vector<std::string> args = {"chart", "2", "--size", "260x200", "-o", file};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Result r = RunIn(data, args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "");
+
+        RasterCanvas expected(260, 200, system_colours::ButtonFace);
+        DrawExpectedChart(expected, stations[1], c.set, c.scale);
+        EXPECT_TRUE(out.read("wykres.png") == EncodePpm(expected))
+            << "set " << c.set << ", scale " << c.scale;
+    }
+}
+
+TEST(CliChart, WritesSvgForASvgFileAndTakesAnyClientSize) {
+    const std::vector<TStacja> stations = FixtureStations();
+    DataFolder data;
+    TempFolder out;
+    for (const char* name : {"a.svg", "B.SVG"}) {
+        const Result r = RunIn(
+            data, {"chart", "Zakopane", "--size", "333X91", "-o", (out.path() / name).string()},
+            cli::Environment{}); // no PNG in this build: SVG still works
+        ASSERT_EQ(r.status, 0) << r.err;
+        SvgCanvas expected(333, 91, system_colours::ButtonFace);
+        DrawExpectedChart(expected, stations[2], 1, 0);
+        const std::string svg = out.read(name);
+        EXPECT_EQ(svg.rfind("<svg ", 0), 0u);
+        EXPECT_NE(svg.find(" width=\"333\" height=\"91\""), std::string::npos);
+        EXPECT_TRUE(svg == expected.document()) << name;
+    }
+
+    // The extremes of the size.
+    for (const char* size : {"1x1", "10000x1", "1x10000"}) {
+        const Result r =
+            RunIn(data, {"chart", "1", "--size", size, "-o", (out.path() / "e.png").string()});
+        EXPECT_EQ(r.status, 0) << size << ": " << r.err;
+        EXPECT_EQ(out.read("e.png").substr(0, 3), "P6\n") << size;
+    }
+}
+
+TEST(CliChart, SizesMustBeTwoWholeNumbersFrom1To10000) {
+    struct Case {
+        const char* text;
+        int width, height; // 0: refused
+    } cases[] = {
+        {"260x200", 260, 200},
+        {"1x1", 1, 1},
+        {"10000x10000", 10000, 10000},
+        {"0260X0200", 260, 200},
+        {"0x0", 0, 0},
+        {"0x5", 0, 0},
+        {"5x0", 0, 0},
+        {"10001x5", 0, 0},
+        {"5x10001", 0, 0},
+        {"99999x99999", 0, 0},
+        {"abc", 0, 0},
+        {"10x", 0, 0},
+        {"x10", 0, 0},
+        {"-5x5", 0, 0},
+        {"+5x5", 0, 0},
+        {" 5x5", 0, 0},
+        {"5x5 ", 0, 0},
+        {"5x5x5", 0, 0},
+        {"1e3x5", 0, 0},
+        {"5*5", 0, 0},
+        {"4294967301x5", 0, 0},
+        {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<cli::Size> size = cli::ParseSize(c.text);
+        EXPECT_EQ(size.has_value(), c.width != 0) << c.text;
+        if (size) {
+            EXPECT_EQ(size->width, c.width) << c.text;
+            EXPECT_EQ(size->height, c.height) << c.text;
+        }
+    }
+}
+
+TEST(CliErrors, EveryMistakeGivesStatus1AndAMessageAndNoOutput) {
+    DataFolder data;
+    TempFolder out;
+    const std::string png = (out.path() / "w.png").string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{}, "nie podano polecenia"},
+        {{"draw"}, "nieznane polecenie „draw”"},
+        {{"table", "--bogus"}, "nieznana opcja „--bogus”"},
+        {{"table", "-x"}, "nieznana opcja „-x”"},
+        {{"table", "--sort"}, "opcja „--sort” wymaga wartości"},
+        {{"table", "--sort="}, "opcja „--sort” wymaga wartości"},
+        {{"table", "--sort", "0"}, "zły klucz sortowania „0”"},
+        {{"table", "--sort", "33"}, "zły klucz sortowania „33”"},
+        {{"table", "--sort", "nazwa"}, "zły klucz sortowania „nazwa”"},
+        {{"table", "extra"}, "zbędny argument „extra”"},
+        {{"stats", "--size", "5x5"}, "opcja „--size” nie dotyczy polecenia „stats”"},
+        {{"caption", "1", "--sea-level"}, "opcja „--sea-level” nie dotyczy polecenia „caption”"},
+        {{"caption"}, "polecenie „caption” wymaga stacji"},
+        {{"caption", "Nowa", "Wieś"},
+         "zbędny argument „Wieś”. Nazwę ze spacjami ujmij w cudzysłów"},
+        {{"chart", "1", "-o", png}, "wymaga rozmiaru wykresu"},
+        {{"chart", "1", "--size", "260x200"}, "wymaga pliku wynikowego"},
+        {{"chart", "1", "--size", "0x0", "-o", png}, "zły rozmiar „0x0”"},
+        {{"chart", "1", "--size", "99999x99999", "-o", png}, "zły rozmiar „99999x99999”"},
+        {{"chart", "1", "--size", "abc", "-o", png}, "zły rozmiar „abc”"},
+        {{"chart", "1", "--size", "9x9", "--scale", "linear", "-o", png},
+         "zła skala opadów „linear”"},
+        {{"chart", "1", "--size", "9x9", "--colours", "3", "-o", png}, "zły zestaw kolorów „3”"},
+        {{"chart", "8", "--size", "9x9", "-o", png}, "nie ma stacji o numerze 8"},
+        {{"chart", "1", "--size", "9x9", "-o", (out.path() / "nie/ma/w.png").string()},
+         "nie można zapisać pliku"},
+        {{"chart", "1", "--size", "9x9", "-o", out.path().string()}, "to jest folder, a nie plik"},
+        {{"chart", "1", "--size", "9x9", "-o", (data.path() / "Baza.txt").string()},
+         "zastąpiłby plik programu „Baza.txt”"},
+    };
+    const auto before = Snapshot(data);
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args)
+            shown += a + " ";
+        const Result r = RunIn(data, c.args);
+        EXPECT_EQ(r.status, 1) << shown;
+        EXPECT_EQ(r.out, "") << shown;
+        EXPECT_EQ(r.err.rfind("aurivel-cli: ", 0), 0u) << shown << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << shown << ": " << r.err;
+        EXPECT_FALSE(out.exists("w.png")) << shown;
+    }
+    EXPECT_TRUE(Snapshot(data) == before) << "the data folder changed";
+}
+
+TEST(CliErrors, AMissingDatabaseOrUnwritableOutputIsReported) {
+    TempFolder nothing;
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"table"},
+          {"stats"},
+          {"caption", "1"},
+          {"chart", "1", "--size", "9x9", "-o", (nothing.path() / "w.svg").string()}}) {
+        const Result r = RunIn(nothing, args);
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_EQ(r.out, "") << args[0];
+        EXPECT_NE(r.err.find("Nie można wczytać bazy stacji „Baza.txt”"), std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("nie ma takiego pliku"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(Snapshot(nothing).empty());
+
+    // Output that cannot be written: no PNG encoder, and a full device.
+    DataFolder data;
+    Result r = RunIn(data, {"chart", "1", "--size", "9x9", "-o", "w.png"}, cli::Environment{});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("tylko do SVG"), std::string::npos) << r.err;
+
+    if (std::filesystem::exists("/dev/full")) {
+        r = RunIn(data, {"chart", "1", "--size", "90x90", "-o", "/dev/full"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("brak miejsca na dysku"), std::string::npos) << r.err;
+    }
+
+    Refusing refusing;
+    std::ostream closed(&refusing);
+    std::ostringstream err;
+    EXPECT_EQ(cli::Run({"stats", "--data", data.path().string()}, closed, err, {}), 1);
+    EXPECT_NE(err.str().find("nie można wypisać wyniku"), std::string::npos) << err.str();
+}
+
+TEST(CliHelp, PrintsUsageAndSucceedsWhereverItStands) {
+    DataFolder data;
+    for (std::vector<std::string> args : {std::vector<std::string>{"--help"},
+                                          {"-h"},
+                                          {"help"},
+                                          {"chart", "--bogus", "--help"},
+                                          {"table", "--sort", "99", "-h"}}) {
+        const Result r = RunIn(data, args);
+        EXPECT_EQ(r.status, 0) << args[0];
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, cli::Usage());
+    }
+    const std::string usage = cli::Usage();
+    for (const char* part :
+         {"Użycie: aurivel-cli", "chart STACJA --size SZERxWYS", "caption STACJA",
+          "table [--sort KLUCZ] [--sea-level]", "stats", "Kod wyjścia"})
+        EXPECT_NE(usage.find(part), std::string::npos) << part;
+}
+
+TEST(CliDataFolder, NoCommandWritesIntoItButTheOutputAskedFor) {
+    DataFolder data; // no Konf.bin: the program would write one, the companion must not
+    const auto before = Snapshot(data);
+    const std::vector<std::vector<std::string>> commands = {
+        {"table", "--sort", "3", "--sea-level"},
+        {"stats"},
+        {"caption", "Łódź"},
+        {"chart", "2", "--size", "120x90", "-o", (data.path() / "w.svg").string()},
+        {"chart", "2", "--size", "120x90", "-o", (data.path() / "w.png").string()},
+        {"chart", "9", "--size", "120x90", "-o", (data.path() / "x.png").string()},
+    };
+    for (const auto& args : commands)
+        RunIn(data, args);
+    auto after = Snapshot(data);
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : after)
+        names.insert(name);
+    EXPECT_EQ(names, (std::set<std::string>{"Baza.txt", "w.png", "w.svg"}));
+    EXPECT_EQ(data.read("Baza.txt"), before.begin()->second);
+}
