@@ -1,8 +1,10 @@
 #include "app/main_window.h"
 
 #include "app/main_window_layout.h"
+#include "app/mode_switch.h"
 #include "app/program_state.h"
 #include "app/program_windows.h"
+#include "app/raster_surface.h"
 #include "app/station_table.h"
 #include "app/station_table_model.h"
 #include "app/station_table_view.h"
@@ -10,11 +12,13 @@
 #include "app/text.h"
 #include "app/ui_platform.h"
 #include "charts/station_text.h"
+#include "charts/system_colours.h"
 #include "data/baza_load.h"
 #include "data/file_lookup.h"
 #include "data/options.h"
 #include "data/sea_level.h"
 #include "data/sort.h"
+#include "map/map_window.h"
 #include "side/sounds.h"
 
 #include <QActionGroup>
@@ -22,7 +26,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QProxyStyle>
 #include <chrono>
 
@@ -51,27 +54,9 @@ QFont arial(int pixels) {
 
 } // namespace
 
-ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {}
-
-void ClientArea::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawImage(0, 0, board_);
-}
-
-void ClientArea::resizeEvent(QResizeEvent*) {
-    // The board grows with the window and keeps what was drawn on it.
-    if (board_.width() < width() || board_.height() < height()) {
-        QImage larger(std::max(width(), board_.width()), std::max(height(), board_.height()),
-                      QImage::Format_RGB32);
-        larger.fill(palette().color(QPalette::Window));
-        QPainter(&larger).drawImage(0, 0, board_);
-        board_ = larger;
-    }
-    emit resized();
-}
-
 TBaza::TBaza(ProgramState& state, UiPlatform& platform, ProgramWindows& windows)
-    : state_(state), platform_(platform), windows_(windows), client_(new ClientArea(this)),
+    : state_(state), platform_(platform), windows_(windows),
+      client_(new RasterSurface(system_colours::ButtonFace, this)),
       Image1(new StretchedPicture(client_)), Label1(new QLabel(client_)),
       model_(new StationTableModel(state, this)),
       StringGrid1(new StationTableView(*model_, client_)) {
@@ -91,7 +76,7 @@ TBaza::TBaza(ProgramState& state, UiPlatform& platform, ProgramWindows& windows)
     menu_ = BuildMainMenu(*this);
     popup_ = BuildTablePopupMenu(*StringGrid1);
     connectMenu();
-    connect(client_, &ClientArea::resized, this, &TBaza::FormResize);
+    connect(client_, &RasterSurface::resized, this, &TBaza::FormResize);
     connect(StringGrid1, &StationTableView::stationChosen, this, [this] { StringGrid1Click(); });
     connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         popup_.menu->popup(StringGrid1->viewport()->mapToGlobal(at));
@@ -112,9 +97,11 @@ void TBaza::FormCreate() {
 
     if (auto title = FindFileIgnoringCase(state_.Folder, "czolo.bmp")) Image1->load(*title);
 
+    state_.WskazanaStacja = 0;
     state_.Tryb = 1;
     state_.Trudnosc = 1;
     state_.Dzwieki = 1;
+    state_.Wskazywanie = 1;
     applyOptionMarks(WczytajKonfiguracje(state_));
 
     bool loaded = WczytajBaze();
@@ -137,7 +124,6 @@ void TBaza::FormResize() {
     QFont font = Label1->font();
     font.setPointSize(std::max(1, layout.labelFontPoints));
     Label1->setFont(font);
-    client_->update();
 }
 
 void TBaza::applyOptionMarks(const OptionMarks& marks) {
@@ -166,6 +152,9 @@ void TBaza::connectMenu() {
     connect(menu_.statistics, &QAction::triggered, this, &TBaza::ShowStatistics);
     connect(menu_.about, &QAction::triggered, this, &TBaza::ShowAbout);
     connect(menu_.quit, &QAction::triggered, this, &TBaza::Quit);
+    connect(menu_.browse, &QAction::triggered, this, [this] { windows_.Modes().Przegladanie(); });
+    connect(menu_.restoreWindows, &QAction::triggered, this,
+            [this] { windows_.Modes().PrzywrocUklad(); });
 }
 
 bool TBaza::WczytajBaze() {
@@ -197,9 +186,7 @@ void TBaza::StringGrid1Click() {
     state_.Wybrane[0] = state_.Stacje[r];
     state_.Wybrane[1] = state_.Wybrane[0];
     windows_.ShowStationEverywhere(state_.Wybrane[0]);
-    QString hint = FromCodePage(FiguresText(state_.Wybrane[0], true));
-    windows_.SetStationHint(hint);
-    Label1->setToolTip(hint);
+    windows_.SetFiguresHint(state_.Wybrane[0]);
     state_.NrStacji = r;
 }
 
@@ -224,6 +211,7 @@ void TBaza::ToggleAutoPhoto() {
 
 void TBaza::ChooseMap(int n) {
     CheckRadioItem(*menu_.mapGroup, menu_.maps, n);
+    windows_.Mapa().CheckMapItem(n);
     state_.PlikMapy = MapFileName(n);
     windows_.LoadMapPicture();
     state_.Konfiguracja[TKonfiguracja::Map] = static_cast<std::uint8_t>(n);
@@ -251,6 +239,12 @@ void TBaza::ShowAbout() {
 
 void TBaza::Quit() {
     windows_.CloseAll();
+}
+
+void TBaza::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        windows_.Modes().MainWindowActivated();
 }
 
 void TBaza::closeEvent(QCloseEvent* event) {

@@ -2,7 +2,6 @@
 
 #include "app/main_menu.h"
 
-#include <QImage>
 #include <QMainWindow>
 
 struct OptionMarks;
@@ -10,29 +9,10 @@ struct ProgramState;
 struct UiPlatform;
 class ProgramWindows;
 class QLabel;
+class RasterSurface;
 class StationTableModel;
 class StationTableView;
 class StretchedPicture;
-
-// The main window's client area. Handlers may draw on it at any time, so it keeps what was
-// drawn in a backing image and a paint only shows that image.
-class ClientArea : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit ClientArea(QWidget* parent = nullptr);
-    QImage& board() { return board_; }
-
-signals:
-    void resized();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QImage board_;
-};
 
 // The main window: title screen, station table and, in the test, the test board.
 class TBaza : public QMainWindow {
@@ -71,9 +51,12 @@ public:
     StationTableModel& tableModel() { return *model_; }
     QLabel& bottomLabel() { return *Label1; }
     StretchedPicture& titlePicture() { return *Image1; }
-    ClientArea& client() { return *client_; }
+    RasterSurface& client() { return *client_; }
+    bool keyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool on) { keyPreview_ = on; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -87,9 +70,10 @@ private:
     ProgramWindows& windows_;
     MainMenu menu_;
     TablePopupMenu popup_;
-    ClientArea* client_;
+    RasterSurface* client_;
     StretchedPicture* Image1;
     QLabel* Label1;
     StationTableModel* model_;
     StationTableView* StringGrid1;
+    bool keyPreview_ = true;
 };

@@ -38,6 +38,22 @@ struct ProgramState {
     // Database number of the station chosen last in the table.
     std::int32_t NrStacji = 0;
 
+    // Pointing at stations on the map: on (1) or blocked (0), and the station picked last.
+    std::uint8_t Wskazywanie = 0;
+    std::int32_t WskazanaStacja = 0;
+    // The current marker 1..5 and the place in Wybrane the map's caption shows; the marker
+    // the blinking handled last.
+    std::uint8_t BiezacaStacja = 0;
+    std::uint8_t PoprzedniZnacznik = 0;
+
+    // The map's layer 0..6, and the month and kind (1 temperature, 2 precipitation) of the
+    // monthly layer drawn last.
+    std::int32_t Warstwa = 0;
+    std::uint8_t MiesiacMapy = 1;
+    std::uint8_t RodzajMiesiecznej = 1;
+    // How many station points are on the map window so far.
+    std::int32_t LiczbaWstawionych = 0;
+
     // The map's base size of points and markers, from its window size; 0 until first sized.
     std::int32_t RozmiarBazowy = 0;
 

@@ -2,13 +2,18 @@
 
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "app/mode_switch.h"
 #include "app/program_state.h"
 #include "app/stretched_picture.h"
+#include "app/text.h"
 #include "charts/chart_window.h"
 #include "charts/extra_chart_window.h"
+#include "charts/station_text.h"
 #include "map/map_window.h"
 #include "side/photo_window.h"
 #include "side/statistics_window.h"
+
+#include <QLabel>
 
 ProgramWindows::ProgramWindows(ProgramState& state, UiPlatform& platform)
     : state_(state), platform_(platform) {
@@ -21,10 +26,12 @@ ProgramWindows::ProgramWindows(ProgramState& state, UiPlatform& platform)
         wykresy_[static_cast<std::size_t>(k - 1)] =
             std::make_unique<TWykresDodatkowy>(state, *this, k);
     autor_ = std::make_unique<TAutor>();
+    modes_ = std::make_unique<ModeSwitch>(state, platform, *this);
 }
 
 // Later windows may refer to earlier ones while they go, so they go in reverse order.
 ProgramWindows::~ProgramWindows() {
+    modes_.reset();
     autor_.reset();
     for (auto it = wykresy_.rbegin(); it != wykresy_.rend(); ++it)
         it->reset();
@@ -57,9 +64,11 @@ void ProgramWindows::OtworzWykresDodatkowy() {
     state_.NastepneOkno = static_cast<std::uint8_t>(k < 4 ? k + 1 : 1);
 }
 
-void ProgramWindows::SetStationHint(const QString& hint) {
+void ProgramWindows::SetFiguresHint(const TStacja& S) {
+    QString hint = FromCodePage(FiguresText(S, true));
     wykres_->setToolTip(hint);
     mapa_->picture().setToolTip(hint);
+    baza_->bottomLabel().setToolTip(hint);
 }
 
 void ProgramWindows::LoadMapPicture() {

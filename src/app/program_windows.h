@@ -8,6 +8,7 @@
 struct ProgramState;
 struct TStacja;
 struct UiPlatform;
+class ModeSwitch;
 class TAutor;
 class TBaza;
 class TFotografia;
@@ -36,6 +37,7 @@ public:
         return *wykresy_.at(static_cast<std::size_t>(k - 1));
     }
     TAutor& Autor() { return *autor_; }
+    ModeSwitch& Modes() { return *modes_; }
 
     // The chain every choice of a station runs: the marker on the map and the foot line of
     // the main window, the chart, the map's caption and the photograph.
@@ -45,8 +47,9 @@ public:
     // Puts the station in view into the next extra chart window, in browse mode only.
     void OtworzWykresDodatkowy();
 
-    // The hint with the chosen station's figures, over the chart and the map picture.
-    void SetStationHint(const QString& hint);
+    // The hint with the chosen station's name and figures, over the chart, the map picture
+    // and the main window's foot line.
+    void SetFiguresHint(const TStacja& S);
     // Loads the map picture named by PlikMapy when the file exists.
     void LoadMapPicture();
     void ShowStatistics();
@@ -66,4 +69,5 @@ private:
     std::unique_ptr<TMapa> mapa_;
     std::array<std::unique_ptr<TWykresDodatkowy>, 4> wykresy_;
     std::unique_ptr<TAutor> autor_;
+    std::unique_ptr<ModeSwitch> modes_;
 };

@@ -33,3 +33,11 @@ std::string StationLabelText(const TStacja& S) {
     text = text.substr(0, 31) + S.Polozenie.str();
     return text.substr(0, 61);
 }
+
+PixelRect PointRect(const mapa::Kalibracja& calibration, const TStacja& S, int radius, int left,
+                    int top) {
+    mapa::PunktEkranu p = calibration.GeoNaEkran(S.Szer, S.Dlug, left, top);
+    int d = SaturatedSum(radius, radius);
+    return {SaturatedSum(p.X, -std::int64_t{radius}), SaturatedSum(p.Y, -std::int64_t{radius}), d,
+            d};
+}

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "app/geometry.h"
+#include "map/calibration.h"
+
 struct TStacja;
 
 // Sizes of what lies on the map, from the window's client size.
@@ -26,3 +29,7 @@ int SaturatedSum(std::int64_t a, std::int64_t b);
 // The main window's foot line for a station in view: name, " - " and location, as a short
 // string of at most 61 characters (code page 1250).
 std::string StationLabelText(const TStacja& S);
+
+// The square of a station point of the given radius, centred on the station's place.
+PixelRect PointRect(const mapa::Kalibracja& calibration, const TStacja& S, int radius, int left = 0,
+                    int top = 0);

@@ -2,9 +2,11 @@
 
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "app/mode_switch.h"
 #include "app/program_state.h"
 #include "app/program_windows.h"
 #include "app/random_source.h"
+#include "app/raster_surface.h"
 #include "app/stretched_picture.h"
 #include "app/ui_platform.h"
 #include "charts/chart_window.h"
