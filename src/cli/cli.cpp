@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <exception>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
@@ -539,6 +540,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         status = Dispatch(args, out, err, environment);
     } catch (const std::bad_alloc&) {
         return Fail(err, {"za mało pamięci; spróbuj mniejszego rozmiaru wykresu."});
+    } catch (const std::exception& e) {
+        return Fail(err, {std::string("nieoczekiwany błąd: ") + e.what() + "."});
     }
     out.flush();
     if (!out) return Fail(err, {"nie można wypisać wyniku."});
