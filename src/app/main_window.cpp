@@ -164,6 +164,7 @@ bool TBaza::WczytajBaze() {
         return false;
     }
     model_->rebuild();
+    StringGrid1->placeInitialCell();
     return true;
 }
 

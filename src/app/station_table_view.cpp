@@ -142,12 +142,25 @@ int StationTableView::currentRow() const {
 
 void StationTableView::selectRow1(int row) {
     int column = currentIndex().isValid() ? currentIndex().column() : FrozenColumns;
-    setCurrentIndex(model_.index(row - 1, column));
+    QModelIndex target = model_.index(row - 1, column);
+    if (!target.isValid()) return;
+    // A click on the current cell chooses its row again; so does this.
+    if (target == currentIndex())
+        emit stationChosen(row);
+    else
+        setCurrentIndex(target);
+}
+
+void StationTableView::placeInitialCell() {
+    if (currentIndex().isValid() || model_.rowCount() == 0) return;
+    quiet_ = true;
+    setCurrentIndex(model_.index(0, FrozenColumns));
+    quiet_ = false;
 }
 
 void StationTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (current.isValid()) emit stationChosen(current.row() + 1);
+    if (current.isValid() && !quiet_) emit stationChosen(current.row() + 1);
 }
 
 void StationTableView::mousePressEvent(QMouseEvent* event) {

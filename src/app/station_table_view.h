@@ -19,8 +19,12 @@ public:
 
     // The 1-based row of the current cell (a database number), 0 when there is none.
     int currentRow() const;
-    // Makes row r (1-based) current, keeping the column, as choosing it would.
+    // Makes row r (1-based) current, keeping the column, and chooses it, as a click on it
+    // would (also when it was current already).
     void selectRow1(int row);
+    // Where the current cell starts, as a grid starts: the first row after the fixed columns,
+    // without choosing its station.
+    void placeInitialCell();
 
 signals:
     void stationChosen(int row);
@@ -41,4 +45,5 @@ private:
     StationTableModel& model_;
     QTableView* frozen_;
     QPersistentModelIndex currentBeforePress_;
+    bool quiet_ = false;
 };

@@ -1,0 +1,228 @@
+#include "gui_fixture.h"
+
+#include "app/station_table_view.h"
+#include "map/points_overlay.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+TStacja at(const char* name, float szer, float dlug) {
+    TStacja s = SampleStation(1, name);
+    s.Szer = szer;
+    s.Dlug = dlug;
+    return s;
+}
+
+} // namespace
+
+class MapWindow : public ProgramFixture {
+protected:
+    std::vector<int> drags;
+
+    void startWith(const std::vector<TStacja>& stations) {
+        std::vector<TStacja> numbered = stations;
+        for (std::size_t i = 0; i < numbered.size(); ++i)
+            numbered[i].Lp = static_cast<int>(i + 1);
+        writeStations(numbered);
+        start();
+        mapa().setDragStarter([this](int marker) { drags.push_back(marker); });
+    }
+    void browse() {
+        baza().show();
+        baza().menu().browse->trigger();
+        QApplication::processEvents();
+    }
+    TMapa& mapa() { return windows->Mapa(); }
+    void resizeClient(int w, int h) {
+        mapa().resize(QSize(w, h) + (mapa().size() - mapa().client().size()));
+        QApplication::processEvents();
+        ASSERT_EQ(mapa().client().size(), QSize(w, h));
+    }
+    // A real mouse move over the picture, at the pixel of a place.
+    void moveOver(float szer, float dlug) {
+        mapa::PunktEkranu p = mapa().calibration().GeoNaEkran(szer, dlug);
+        QMouseEvent move(QEvent::MouseMove, QPointF(p.X, p.Y),
+                         mapa().picture().mapToGlobal(QPointF(p.X, p.Y)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&mapa().picture(), &move);
+    }
+};
+
+TEST_F(MapWindow, CalibratesToTheClientArea) {
+    startWith({at("A", 45.0f, 10.25f)});
+    browse();
+    resizeClient(720, 352);
+    const mapa::Kalibracja& k = mapa().calibration();
+    EXPECT_EQ(k.SkalaX, 2.0);
+    EXPECT_EQ(k.SkalaY, 2.0);
+    EXPECT_EQ(k.PrzesuniecieX, 361);
+    EXPECT_EQ(k.PrzesuniecieY, 181);
+    // The marker is centred on (381, 91) with the corner one pixel in: 10.25 * 2 rounds to 20.
+    int h = (mapa().marker(1).width() + 1) / 2;
+    EXPECT_EQ(mapa().marker(1).pos(), QPoint(381 - h + 1, 91 - h + 1));
+    EXPECT_EQ(baza().bottomLabel().text(), "A - Kraj 1");
+}
+
+TEST_F(MapWindow, BaseSizeAndMarkersFollowTheWindow) {
+    startWith({at("A", 0.0f, 0.0f)});
+    browse();
+    resizeClient(800, 500);
+    EXPECT_EQ(state->RozmiarBazowy, 4);
+    EXPECT_EQ(mapa().marker(1).size(), QSize(10, 10));
+    EXPECT_EQ(mapa().marker(5).size(), QSize(10, 10));
+}
+
+TEST_F(MapWindow, PointingShowsTheNearestStationOnlyWhenItChanges) {
+    startWith({at("Wschod", 0.0f, -179.9f), at("Zachod", 0.0f, 170.0f), at("Polnoc", 3.0f, 100.0f),
+               at("Wschodnia", 0.0f, 104.0f)});
+    browse();
+    resizeClient(720, 352);
+    moveOver(0.0f, 179.5f);
+    EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "Zachod");
+    EXPECT_EQ(state->WskazanaStacja, 2);
+    EXPECT_EQ(mapa().windowTitle().left(6), "Zachod");
+    EXPECT_EQ(windows->Wykres().windowTitle(), mapa().windowTitle());
+
+    moveOver(0.0f, 100.0f); // 3 degrees north beat 4 east
+    EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "Polnoc");
+
+    // The table chooses another station; pointing at the one picked last changes nothing.
+    baza().table().selectRow1(4);
+    EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "Wschodnia");
+    moveOver(2.0f, 100.0f);
+    EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "Wschodnia");
+}
+
+TEST_F(MapWindow, BlockedPointingChangesNothingButClicksStillWork) {
+    startWith({at("A", 10.0f, 10.0f), at("B", -40.0f, -60.0f)});
+    browse();
+    resizeClient(720, 352);
+    mapa().blockPointing().trigger();
+    EXPECT_EQ(state->Wskazywanie, 0);
+    EXPECT_TRUE(mapa().blockPointing().isChecked());
+    EXPECT_EQ(mapa().picture().cursor().shape(), Qt::ForbiddenCursor);
+    moveOver(-40.0f, -60.0f);
+    EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "A");
+
+    // A press shows the photograph window with the switch forced on for that one call.
+    QTest::mouseClick(&mapa().picture(), Qt::LeftButton);
+    EXPECT_TRUE(windows->Fotografia().isVisible());
+    EXPECT_EQ(state->Konfiguracja[TKonfiguracja::AutoPhoto], 0);
+    EXPECT_EQ(state->OstatniaFotografia, "A.bmp");
+
+    mapa().blockPointing().trigger();
+    EXPECT_EQ(state->Wskazywanie, 1);
+    EXPECT_EQ(mapa().picture().cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MapWindow, AClickOnTheMapSelectsTheStationsRow) {
+    startWith({at("A", 10.0f, 10.0f), at("B", -40.0f, -60.0f)});
+    browse();
+    resizeClient(720, 352);
+    moveOver(-40.0f, -60.0f);
+    EXPECT_EQ(baza().table().currentRow(), 1);
+    QTest::mouseClick(&mapa().picture(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(baza().table().currentRow(), 2);
+    EXPECT_EQ(state->NrStacji, 2);
+}
+
+TEST_F(MapWindow, TheRightButtonNeitherShowsAPhotographNorDrags) {
+    startWith({at("A", 10.0f, 10.0f)});
+    browse();
+    QTest::mouseClick(&mapa().marker(1), Qt::RightButton);
+    QTest::mouseClick(&mapa().picture(), Qt::RightButton);
+    EXPECT_TRUE(drags.empty());
+    EXPECT_EQ(state->OstatniaFotografia, "Brak.bmp");
+}
+
+TEST_F(MapWindow, MarkersTakeHoverAndPress) {
+    startWith({at("A", 10.0f, 10.0f), at("B", 20.0f, 20.0f)});
+    browse();
+    state->Wybrane[3] = state->Stacje[2];
+    mapa().LabelMouseMove(3);
+    EXPECT_EQ(state->BiezacaStacja, 3);
+    EXPECT_EQ(mapa().windowTitle().left(1), "B");
+
+    // In browse mode marker 1 shows the photograph once and does not drag.
+    state->BiezacaStacja = 1;
+    QTest::mousePress(&mapa().marker(1), Qt::LeftButton);
+    EXPECT_TRUE(drags.empty());
+    EXPECT_EQ(state->OstatniaFotografia, "A.bmp");
+
+    // In the test every marker drags, after the pointing sound on the map's player.
+    folder.write("wskaz.wav", "RIFF");
+    state->Tryb = 3;
+    QTest::mousePress(&mapa().marker(1), Qt::LeftButton);
+    QTest::mousePress(&mapa().marker(4), Qt::LeftButton);
+    EXPECT_EQ(drags, (std::vector<int>{1, 4}));
+    EXPECT_EQ(mapPlayer.played, (std::vector<std::string>{"wskaz.wav", "wskaz.wav"}));
+}
+
+TEST_F(MapWindow, TheCurrentMarkerBlinks) {
+    startWith({at("A", 10.0f, 10.0f)});
+    browse();
+    auto colour = [this](int k) { return mapa().marker(k).palette().color(QPalette::Window); };
+    mapa().Timer1Timer();
+    EXPECT_EQ(colour(1), QColor(Qt::yellow));
+    mapa().Timer1Timer();
+    EXPECT_EQ(colour(1), QColor(Qt::red));
+    mapa().Timer1Timer();
+    state->BiezacaStacja = 2;
+    mapa().Timer1Timer(); // marker 1 stops being current: it turns red
+    EXPECT_EQ(colour(1), QColor(Qt::red));
+    EXPECT_EQ(colour(2), QColor(Qt::yellow));
+}
+
+TEST_F(MapWindow, PointsArePutOnTheWindowFiftyATick) {
+    std::vector<TStacja> many;
+    for (int i = 1; i <= 120; ++i)
+        many.push_back(at("S", static_cast<float>(i % 80), static_cast<float>(i)));
+    startWith(many);
+    EXPECT_EQ(mapa().points().count(), 120);
+    mapa().Timer3Timer();
+    EXPECT_EQ(state->LiczbaWstawionych, 50);
+    EXPECT_TRUE(mapa().points().point(50).placed);
+    EXPECT_FALSE(mapa().points().point(51).placed);
+    mapa().Timer3Timer();
+    mapa().Timer3Timer();
+    EXPECT_EQ(state->LiczbaWstawionych, 120);
+    EXPECT_FALSE(mapa().points().point(120).visible);
+}
+
+TEST_F(MapWindow, PointSizeItemsFollowTheStoredFactor) {
+    std::string bytes("\x01\x01\x00\x00\x01\x01\x00\x00\x00\x00\x40\x3F", 12); // 0.75
+    folder.write("Konf.bin", bytes);
+    startWith({at("A", 0.0f, 0.0f)});
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_FALSE(mapa().sizeItem(n).isChecked());
+    mapa().sizeItem(3).trigger();
+    EXPECT_EQ(state->Konfiguracja.pointSize(), 2.0f);
+    EXPECT_EQ(folder.read("Konf.bin").substr(8), std::string("\x00\x00\x00\x40", 4));
+    EXPECT_TRUE(mapa().sizeItem(3).isChecked());
+}
+
+TEST_F(MapWindow, MapItemsOfBothMenusMoveTogether) {
+    startWith({at("A", 0.0f, 0.0f)});
+    EXPECT_TRUE(mapa().mapItem(1).isChecked());
+    mapa().mapItem(2).trigger();
+    EXPECT_TRUE(baza().menu().maps[2]->isChecked());
+    EXPECT_FALSE(baza().menu().maps[1]->isChecked());
+    EXPECT_EQ(folder.read("Konf.bin")[4], 2);
+    baza().menu().maps[3]->trigger();
+    EXPECT_TRUE(mapa().mapItem(3).isChecked());
+    EXPECT_FALSE(mapa().mapItem(2).isChecked());
+}
+
+TEST_F(MapWindow, TheExtraChartCommandWorksOnlyWhileBrowsing) {
+    startWith({at("A", 0.0f, 0.0f)});
+    mapa().chartInNewWindow().trigger();
+    EXPECT_FALSE(windows->WykresDodatkowy(1).isVisible());
+    browse();
+    mapa().chartInNewWindow().trigger();
+    EXPECT_TRUE(windows->WykresDodatkowy(1).isVisible());
+    EXPECT_EQ(state->WykresyDodatkowe[1].Nazwa.view(), "A");
+}
