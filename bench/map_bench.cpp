@@ -1,0 +1,118 @@
+// The map: the nearest-station search, placing the points, and a pointer move that changes
+// the station, through the whole chain with a 1200 x 800 chart window.
+#include "app/main_window.h"
+#include "app/mode_switch.h"
+#include "app/program_state.h"
+#include "app/program_windows.h"
+#include "app/random_source.h"
+#include "app/ui_platform.h"
+#include "charts/chart_window.h"
+#include "data/baza_format.h"
+#include "map/map_window.h"
+#include "map/pointing.h"
+
+#include "bench_stations.h"
+
+#include <QApplication>
+#include <QString>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+class SilentPlayer : public SoundPlayer {
+public:
+    void play(const std::filesystem::path&) override {}
+};
+
+class SilentMessages : public MessageSink {
+public:
+    void showError(const QString&) override {}
+};
+
+struct Browsing {
+    std::filesystem::path folder;
+    SilentPlayer player;
+    SilentMessages messages;
+    MersenneRandom random{1};
+    UiPlatform platform{{1920, 1080}, &player, &player, &random, &messages};
+    std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+    std::unique_ptr<ProgramWindows> windows;
+
+    Browsing() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "aurivel-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        folder = pattern;
+        std::ofstream(folder / "Baza.txt", std::ios::binary)
+            << baza::FormatStations(thousandStations());
+        state->Folder = folder;
+        windows = std::make_unique<ProgramWindows>(*state, platform);
+        windows->Baza().show();
+        windows->Modes().Przegladanie();
+        windows->Wykres().resize(1200, 800);
+        windows->Mapa().resize(1382, 620);
+        QApplication::processEvents();
+    }
+    ~Browsing() {
+        windows.reset();
+        std::filesystem::remove_all(folder);
+    }
+};
+
+void BM_NajblizszaStacja(benchmark::State& bench) {
+    std::vector<TStacja> stations = thousandStations();
+    auto array = std::make_unique<StationArray>();
+    std::copy(stations.begin(), stations.end(), array->begin());
+    float lon = -180.0f;
+    for (auto _ : bench) {
+        lon = lon > 180.0f ? -180.0f : lon + 7.3f;
+        benchmark::DoNotOptimize(NajblizszaStacja(*array, MaxStacji, 12.5f, lon, 1920));
+    }
+}
+BENCHMARK(BM_NajblizszaStacja)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_RozmiescPunkty(benchmark::State& bench) {
+    Browsing browsing;
+    for (auto _ : bench)
+        browsing.windows->Mapa().RozmiescPunkty();
+}
+BENCHMARK(BM_RozmiescPunkty)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Two places far apart, so every move picks another station and runs the whole chain.
+void BM_PointerMoveChangingStation(benchmark::State& bench) {
+    Browsing browsing;
+    TMapa& map = browsing.windows->Mapa();
+    mapa::PunktEkranu a = map.calibration().GeoNaEkran(50.0f, 20.0f);
+    mapa::PunktEkranu b = map.calibration().GeoNaEkran(-30.0f, -60.0f);
+    bool flip = false;
+    for (auto _ : bench) {
+        flip = !flip;
+        map.Image1MouseMove(flip ? a.X : b.X, flip ? a.Y : b.Y);
+    }
+}
+BENCHMARK(BM_PointerMoveChangingStation)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
