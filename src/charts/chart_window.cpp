@@ -54,6 +54,8 @@ TWykres::TWykres(ProgramState& state, const UiPlatform& platform, ProgramWindows
     connect(liniowa_, &QAction::triggered, this, [this] { setScale(true); });
     connect(logarytmiczna_, &QAction::triggered, this, [this] { setScale(false); });
     connect(surface_, &RasterSurface::resized, this, &TWykres::FormResize);
+    surface_->setMouseTracking(true);
+    setMouseTracking(true);
 
     FormCreate();
 }
@@ -117,6 +119,10 @@ void TWykres::setColourSet(int set) {
     PokazWykres(state_.Wybrane[0]);
     state_.Konfiguracja[TKonfiguracja::BarColours] = static_cast<std::uint8_t>(set);
     ZapiszKonfiguracje(state_);
+}
+
+void TWykres::mouseMoveEvent(QMouseEvent*) {
+    windows_.MarkOnMap(state_.Wybrane[0]);
 }
 
 void TWykres::contextMenuEvent(QContextMenuEvent* event) {

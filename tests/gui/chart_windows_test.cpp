@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -176,4 +177,17 @@ TEST_F(ChartWindows, AClickShowsTheFiguresAndASecondHidesThem) {
     QTest::mouseDClick(&first.surface(), Qt::LeftButton);
     QTest::mouseRelease(&first.surface(), Qt::LeftButton);
     EXPECT_FALSE(first.figuresShown());
+}
+
+TEST_F(ChartWindows, MovingOverTheChartMarksItsStationOnTheMap) {
+    startWith(withByte(5, 1));
+    baza().table().selectRow1(2);
+    windows->Mapa().marker(1).move(0, 0);
+    baza().SetStationLabel({});
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 30),
+                     chart().surface().mapToGlobal(QPointF(30, 30)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&chart().surface(), &move);
+    EXPECT_NE(windows->Mapa().marker(1).pos(), QPoint(0, 0));
+    EXPECT_EQ(baza().bottomLabel().text(), "Stacja 2 - Kraj 2");
 }
