@@ -1,6 +1,12 @@
 #pragma once
 
+#include "data/baza_format.h"
 #include "data/station.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
 
 #include <random>
 #include <string>
@@ -44,5 +50,22 @@ std::vector<TStacja> thousandStations() {
     }
     return stations;
 }
+
+// A scratch folder holding a "Baza.txt" of those thousand stations, removed afterwards.
+class DatabaseFolder {
+public:
+    DatabaseFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "aurivel-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path = pattern;
+        std::ofstream(path / "Baza.txt", std::ios::binary)
+            << baza::FormatStations(thousandStations());
+    }
+    ~DatabaseFolder() { std::filesystem::remove_all(path); }
+    DatabaseFolder(const DatabaseFolder&) = delete;
+    DatabaseFolder& operator=(const DatabaseFolder&) = delete;
+    std::filesystem::path path;
+};
 
 } // namespace

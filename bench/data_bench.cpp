@@ -19,20 +19,6 @@
 
 namespace {
 
-class DatabaseFolder {
-public:
-    DatabaseFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "aurivel-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-        std::ofstream(path / "Baza.txt", std::ios::binary)
-            << baza::FormatStations(thousandStations());
-    }
-    ~DatabaseFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
 void BM_WczytajBaze(benchmark::State& bench) {
     DatabaseFolder folder;
     auto state = std::make_unique<ProgramState>();

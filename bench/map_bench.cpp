@@ -11,6 +11,7 @@
 #include "map/map_window.h"
 #include "map/pointing.h"
 
+#include "bench_platform.h"
 #include "bench_stations.h"
 
 #include <QApplication>
@@ -23,16 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-class SilentPlayer : public SoundPlayer {
-public:
-    void play(const std::filesystem::path&) override {}
-};
-
-class SilentMessages : public MessageSink {
-public:
-    void showError(const QString&) override {}
-};
 
 struct Browsing {
     std::filesystem::path folder;
@@ -58,10 +49,7 @@ struct Browsing {
         windows->Mapa().resize(1382, 620);
         QApplication::processEvents();
     }
-    ~Browsing() {
-        windows.reset();
-        std::filesystem::remove_all(folder);
-    }
+    ~Browsing() { windows.reset(); }
 };
 
 void BM_NajblizszaStacja(benchmark::State& bench) {

@@ -9,6 +9,7 @@
 #include "data/baza_format.h"
 #include "data/sort.h"
 
+#include "bench_platform.h"
 #include "bench_stations.h"
 
 #include <QApplication>
@@ -22,32 +23,9 @@
 
 namespace {
 
-class SilentPlayer : public SoundPlayer {
-public:
-    void play(const std::filesystem::path&) override {}
-};
-
-class SilentMessages : public MessageSink {
-public:
-    void showError(const QString&) override {}
-};
-
-struct Setting {
-    std::filesystem::path folder;
-    SilentPlayer player;
-    SilentMessages messages;
-    MersenneRandom random{1};
-    UiPlatform platform{{1920, 1080}, &player, &player, &random, &messages};
-
-    Setting() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "aurivel-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
-        std::ofstream(folder / "Baza.txt", std::ios::binary)
-            << baza::FormatStations(thousandStations());
-    }
-    ~Setting() { std::filesystem::remove_all(folder); }
+struct Setting : SilentPlatform {
+    DatabaseFolder database;
+    const std::filesystem::path& folder = database.path;
 };
 
 void BM_CreateWindows(benchmark::State& bench) {

@@ -136,12 +136,3 @@ TablePopupMenu BuildTablePopupMenu(QWidget& owner) {
     addMonths(*p.menu, "Sortuj wg miesięcznej sumy opadów", months, 20, p.sortKeys);
     return p;
 }
-
-void CheckRadioItem(QActionGroup& group, const std::array<QAction*, 4>& items, int checked) {
-    // An exclusive group cannot be left with nothing checked; "none" is a state the options
-    // file can ask for.
-    group.setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    for (int n = 1; n <= 3; ++n)
-        items[static_cast<std::size_t>(n)]->setChecked(n == checked);
-    group.setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-}

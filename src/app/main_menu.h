@@ -38,6 +38,3 @@ struct TablePopupMenu {
     std::array<QAction*, 33> sortKeys{};
 };
 TablePopupMenu BuildTablePopupMenu(QWidget& owner);
-
-// Checks exactly the item numbered checked (1-based) of a radio group, or none for 0.
-void CheckRadioItem(QActionGroup& group, const std::array<QAction*, 4>& items, int checked);

@@ -4,6 +4,7 @@
 #include "app/mode_switch.h"
 #include "app/program_state.h"
 #include "app/program_windows.h"
+#include "app/radio_items.h"
 #include "app/raster_surface.h"
 #include "app/station_table.h"
 #include "app/station_table_model.h"
@@ -129,9 +130,10 @@ void TBaza::FormResize() {
 void TBaza::applyOptionMarks(const OptionMarks& marks) {
     menu_.sound->setChecked(marks.sound);
     if (marks.difficulty)
-        CheckRadioItem(*menu_.difficultyGroup, menu_.difficulty, *marks.difficulty);
+        CheckRadioItem({menu_.difficulty[1], menu_.difficulty[2], menu_.difficulty[3]},
+                       *marks.difficulty);
     menu_.autoPhoto->setChecked(marks.autoPhoto);
-    if (marks.map) CheckRadioItem(*menu_.mapGroup, menu_.maps, *marks.map);
+    if (marks.map) CheckRadioItem({menu_.maps[1], menu_.maps[2], menu_.maps[3]}, *marks.map);
 }
 
 void TBaza::connectMenu() {
@@ -196,7 +198,7 @@ void TBaza::SetStationLabel(const QString& text) {
 }
 
 void TBaza::SetDifficulty(int difficulty) {
-    CheckRadioItem(*menu_.difficultyGroup, menu_.difficulty, difficulty);
+    CheckRadioItem({menu_.difficulty[1], menu_.difficulty[2], menu_.difficulty[3]}, difficulty);
     UstawTrudnosc(state_, difficulty);
 }
 
@@ -211,7 +213,7 @@ void TBaza::ToggleAutoPhoto() {
 }
 
 void TBaza::ChooseMap(int n) {
-    CheckRadioItem(*menu_.mapGroup, menu_.maps, n);
+    CheckRadioItem({menu_.maps[1], menu_.maps[2], menu_.maps[3]}, n);
     windows_.Mapa().CheckMapItem(n);
     state_.PlikMapy = MapFileName(n);
     windows_.LoadMapPicture();

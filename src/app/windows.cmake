@@ -5,6 +5,7 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/mode_switch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_windows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_platform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radio_items.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raster_surface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_table_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_table_view.cpp

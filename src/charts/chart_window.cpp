@@ -2,6 +2,7 @@
 
 #include "app/program_state.h"
 #include "app/program_windows.h"
+#include "app/radio_items.h"
 #include "app/raster_surface.h"
 #include "app/text.h"
 #include "app/ui_platform.h"
@@ -21,15 +22,6 @@ QAction* radioItem(QMenu& menu, QActionGroup& group, const QString& caption) {
     action->setCheckable(true);
     group.addAction(action);
     return action;
-}
-
-// Checks one item of a pair, or neither, which a group on its own would not allow.
-void checkPair(QAction& first, QAction& second, bool firstChecked, bool secondChecked) {
-    QActionGroup* group = first.actionGroup();
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    first.setChecked(firstChecked);
-    second.setChecked(secondChecked);
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
 }
 
 } // namespace
@@ -65,10 +57,10 @@ void TWykres::FormCreate() {
     std::uint8_t set = state_.Konfiguracja[TKonfiguracja::BarColours];
     if (auto colours = BarColourSet(set, system_colours::ButtonShadow)) {
         state_.KolorySlupkow = *colours;
-        checkPair(*kolory1_, *kolory2_, set == 1, set == 2);
+        CheckRadioItem({kolory1_, kolory2_}, set == 1 || set == 2 ? set : 0);
     }
     bool linear = state_.Konfiguracja[TKonfiguracja::PrecipScale] != 0;
-    checkPair(*liniowa_, *logarytmiczna_, linear, !linear);
+    CheckRadioItem({liniowa_, logarytmiczna_}, linear ? 1 : 2);
 }
 
 void TWykres::UstawOknoWykresu() {
@@ -105,7 +97,7 @@ void TWykres::FormResize() {
 }
 
 void TWykres::setScale(bool linear) {
-    checkPair(*liniowa_, *logarytmiczna_, linear, !linear);
+    CheckRadioItem({liniowa_, logarytmiczna_}, linear ? 1 : 2);
     state_.Konfiguracja[TKonfiguracja::PrecipScale] = linear ? 1 : 0;
     surface_->erase();
     PokazWykres(state_.Wybrane[0]);
@@ -115,7 +107,7 @@ void TWykres::setScale(bool linear) {
 void TWykres::setColourSet(int set) {
     if (auto colours = BarColourSet(set, system_colours::ButtonShadow))
         state_.KolorySlupkow = *colours;
-    checkPair(*kolory1_, *kolory2_, set == 1, set == 2);
+    CheckRadioItem({kolory1_, kolory2_}, set == 1 || set == 2 ? set : 0);
     PokazWykres(state_.Wybrane[0]);
     state_.Konfiguracja[TKonfiguracja::BarColours] = static_cast<std::uint8_t>(set);
     ZapiszKonfiguracje(state_);

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/program_state.h"
 #include "app/program_windows.h"
+#include "app/radio_items.h"
 #include "app/raster_surface.h"
 #include "app/station_table_view.h"
 #include "app/stretched_picture.h"
@@ -65,14 +66,6 @@ QAction* radioItem(QMenu& menu, QActionGroup& group, const QString& caption) {
     action->setCheckable(true);
     group.addAction(action);
     return action;
-}
-
-// Checks the item numbered checked (1..3) of a group, or none.
-void checkOnly(QActionGroup& group, const std::array<QAction*, 4>& items, int checked) {
-    group.setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    for (int n = 1; n <= 3; ++n)
-        items[static_cast<std::size_t>(n)]->setChecked(n == checked);
-    group.setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
 }
 
 } // namespace
@@ -145,7 +138,7 @@ void TMapa::FormCreate() {
                : factor == MediumPoints ? 2
                : factor == LargePoints  ? 3
                                         : 0;
-    checkOnly(*sizeGroup_, sizeItems_, size);
+    CheckRadioItem({sizeItems_[1], sizeItems_[2], sizeItems_[3]}, size);
 
     windows_.Baza().setWindowTitle(QString::fromLatin1(TBaza::ProgramTitle));
     Timer1->start(100);
@@ -164,7 +157,7 @@ void TMapa::LoadPicture() {
 }
 
 void TMapa::CheckMapItem(int n) {
-    checkOnly(*mapGroup_, mapItems_, n);
+    CheckRadioItem({mapItems_[1], mapItems_[2], mapItems_[3]}, n);
 }
 
 void TMapa::FormPaint() {
@@ -254,7 +247,7 @@ void TMapa::SetDistributionMenuVisible(bool visible) {
 
 void TMapa::setPointSize(int item, float factor) {
     state_.Konfiguracja.setPointSize(factor);
-    checkOnly(*sizeGroup_, sizeItems_, item);
+    CheckRadioItem({sizeItems_[1], sizeItems_[2], sizeItems_[3]}, item);
     ZapiszKonfiguracje(state_);
 }
 
