@@ -17,15 +17,16 @@ build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)
 
-# Address and undefined-behaviour sanitizers with clang, which also builds the fuzz targets.
+# Everything but the benchmarks again with clang under the address and undefined-behaviour
+# sanitizers, which also builds the fuzz targets.
 build-san: deps
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-	  -DAURIVEL_SANITIZE=ON -DAURIVEL_FUZZ=ON -DAURIVEL_GUI=OFF -DAURIVEL_BENCH=OFF -DAURIVEL_TOOLS=OFF
+	  -DAURIVEL_SANITIZE=ON -DAURIVEL_FUZZ=ON -DAURIVEL_BENCH=OFF
 	cmake --build $(SAN_BUILD)
 
 test: build build-san
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
-	cd $(SAN_BUILD) && ctest --output-on-failure
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
 # The folder the program runs in: every file it looks up by bare name.
 data: build
