@@ -89,3 +89,13 @@ TEST_F(Photographs, AFileThatIsNoPictureCountsAsMissing) {
     choose(2);
     EXPECT_EQ(shownWidth(), 13);
 }
+
+TEST_F(Photographs, EnteringBrowseModeLoadsThePictureAfresh) {
+    startWithStations(true);
+    choose(1);
+    writePicture(folder.path() / "Kraków.bmp", 21);
+    choose(1); // the same station: not loaded again
+    EXPECT_EQ(shownWidth(), 11);
+    baza().menu().browse->trigger(); // shows the current row's station, Kraków, anew
+    EXPECT_EQ(shownWidth(), 21);
+}
