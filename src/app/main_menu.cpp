@@ -19,9 +19,17 @@ Months withMonth(int month, const char* caption) {
     return spelled;
 }
 
+// The main menu's keys work from every window of the program, as the pupil works in the
+// map or the chart window as much as in the main one.
+void setShortcut(QAction& action, const QKeySequence& shortcut) {
+    if (shortcut.isEmpty()) return;
+    action.setShortcut(shortcut);
+    action.setShortcutContext(Qt::ApplicationShortcut);
+}
+
 QAction* addItem(QMenu& menu, const char* caption, const QKeySequence& shortcut = {}) {
     QAction* action = menu.addAction(QString::fromUtf8(caption));
-    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    setShortcut(*action, shortcut);
     return action;
 }
 
@@ -50,7 +58,7 @@ QAction* addCheck(QMenu& menu, const char* caption, bool checked) {
 
 QAction* addBarItem(QMenuBar& bar, const char* caption, const QKeySequence& shortcut = {}) {
     QAction* action = bar.addAction(QString::fromUtf8(caption));
-    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    setShortcut(*action, shortcut);
     return action;
 }
 

@@ -72,16 +72,14 @@ TBaza::TBaza(ProgramState& state, UiPlatform& platform, ProgramWindows& windows)
     Label1->setAlignment(Qt::AlignCenter);
     Label1->hide();
     StringGrid1->hide();
-    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
 
     menu_ = BuildMainMenu(*this);
     popup_ = BuildTablePopupMenu(*StringGrid1);
     connectMenu();
     connect(client_, &RasterSurface::resized, this, &TBaza::FormResize);
     connect(StringGrid1, &StationTableView::stationChosen, this, [this] { StringGrid1Click(); });
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        popup_.menu->popup(StringGrid1->viewport()->mapToGlobal(at));
-    });
+    connect(StringGrid1, &StationTableView::popupRequested, this,
+            [this](const QPoint& at) { popup_.menu->popup(at); });
 
     FormCreate();
 }
@@ -189,7 +187,7 @@ void TBaza::StringGrid1Click() {
     state_.Wybrane[0] = state_.Stacje[r];
     state_.Wybrane[1] = state_.Wybrane[0];
     windows_.ShowStationEverywhere(state_.Wybrane[0]);
-    windows_.SetFiguresHint(state_.Wybrane[0]);
+    Label1->setToolTip(windows_.SetFiguresHint(state_.Wybrane[0]));
     state_.NrStacji = r;
 }
 

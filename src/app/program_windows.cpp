@@ -64,11 +64,16 @@ void ProgramWindows::OtworzWykresDodatkowy() {
     state_.NastepneOkno = static_cast<std::uint8_t>(k < 4 ? k + 1 : 1);
 }
 
-void ProgramWindows::SetFiguresHint(const TStacja& S) {
+QString ProgramWindows::SetFiguresHint(const TStacja& S) {
     QString hint = FromCodePage(FiguresText(S, true));
     wykres_->setToolTip(hint);
     mapa_->picture().setToolTip(hint);
-    baza_->bottomLabel().setToolTip(hint);
+    return hint;
+}
+
+void ProgramWindows::RedrawExtraCharts() {
+    for (auto& window : wykresy_)
+        if (window->isVisible()) window->FormPaint();
 }
 
 void ProgramWindows::LoadMapPicture() {

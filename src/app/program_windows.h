@@ -47,11 +47,13 @@ public:
     // Puts the station in view into the next extra chart window, in browse mode only.
     void OtworzWykresDodatkowy();
 
-    // The hint with the chosen station's name and figures, over the chart, the map picture
-    // and the main window's foot line.
-    void SetFiguresHint(const TStacja& S);
+    // The hint with a station's name and figures over the chart and the map picture; given
+    // back for the caller's own control (the table's foot line, the map's marker).
+    QString SetFiguresHint(const TStacja& S);
     // Loads the map picture named by PlikMapy when the file exists.
     void LoadMapPicture();
+    // The visible extra chart windows drawn again, after the chart options changed.
+    void RedrawExtraCharts();
     void ShowStatistics();
     void ShowAbout();
     // "&Koniec": the photograph, chart, main and map windows close, in that order.

@@ -4,6 +4,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -53,10 +55,35 @@ void RasterSurface::syncSize() {
     }
 }
 
-void PlaceWindow(QWidget& window, const PixelRect& frame) {
-    // The frame is known only once the window system has decorated the window.
-    QSize decoration = window.frameGeometry().size() - window.geometry().size();
+namespace {
+
+// The decoration the window manager gives a top-level window: the same for all of the
+// program's windows, and known only once a window has been shown and decorated.
+QSize lastDecoration;
+
+QSize decorationOf(const QWidget& window) {
+    QSize own = window.frameGeometry().size() - window.geometry().size();
+    if (!own.isEmpty()) lastDecoration = own;
+    return own.isEmpty() ? lastDecoration : own;
+}
+
+void applyPlace(QWidget& window, const PixelRect& frame) {
+    QSize decoration = decorationOf(window);
     window.move(frame.left, frame.top);
     window.resize(std::max(1, frame.width - decoration.width()),
                   std::max(1, frame.height - decoration.height()));
+}
+
+} // namespace
+
+void PlaceWindow(QWidget& window, const PixelRect& frame) {
+    applyPlace(window, frame);
+    // A window shown a moment ago may not be decorated yet: place it again once it is,
+    // unless something has sized it meanwhile (the window manager may move it).
+    QPointer<QWidget> guard(&window);
+    QRect placed = window.geometry();
+    QTimer::singleShot(0, &window, [guard, frame, placed] {
+        if (guard && guard->isVisible() && guard->size() == placed.size())
+            applyPlace(*guard, frame);
+    });
 }

@@ -3,6 +3,7 @@
 #include "app/station_table.h"
 #include "app/station_table_model.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,6 +50,8 @@ void setUpCommon(QTableView& view) {
     view.horizontalHeader()->setFont(tableFont());
     view.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     view.horizontalHeader()->setHighlightSections(false);
+    // Headings are fixed cells: a click on one chooses nothing and selects nothing.
+    view.horizontalHeader()->setSectionsClickable(false);
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.setSelectionBehavior(QAbstractItemView::SelectItems);
     view.setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -125,9 +128,34 @@ void StationTableView::placeFrozenView() {
 }
 
 bool StationTableView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == frozen_->viewport() && event->type() == QEvent::MouseButtonPress)
-        currentBeforePress_ = currentIndex();
+    if (watched == frozen_->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // Only the left button moves the current cell; the right one opens the pop-up.
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return true;
+            currentBeforePress_ = currentIndex();
+            break;
+        case QEvent::ContextMenu:
+            emit popupRequested(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        default:
+            break;
+        }
+    }
     return QTableView::eventFilter(watched, event);
+}
+
+void StationTableView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void StationTableView::contextMenuEvent(QContextMenuEvent* event) {
+    emit popupRequested(event->globalPos());
 }
 
 void StationTableView::resizeEvent(QResizeEvent* event) {
@@ -164,6 +192,11 @@ void StationTableView::currentChanged(const QModelIndex& current, const QModelIn
 }
 
 void StationTableView::mousePressEvent(QMouseEvent* event) {
+    // Only the left button moves the current cell; the right one opens the pop-up.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
     QModelIndex before = currentIndex();
     QTableView::mousePressEvent(event);
     // A click on the current cell changes nothing, yet it still chooses the row.

@@ -102,6 +102,7 @@ void TWykres::setScale(bool linear) {
     surface_->erase();
     PokazWykres(state_.Wybrane[0]);
     ZapiszKonfiguracje(state_);
+    windows_.RedrawExtraCharts();
 }
 
 void TWykres::setColourSet(int set) {
@@ -111,6 +112,7 @@ void TWykres::setColourSet(int set) {
     PokazWykres(state_.Wybrane[0]);
     state_.Konfiguracja[TKonfiguracja::BarColours] = static_cast<std::uint8_t>(set);
     ZapiszKonfiguracje(state_);
+    windows_.RedrawExtraCharts();
 }
 
 void TWykres::mouseMoveEvent(QMouseEvent*) {

@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <algorithm>
 
 TWykresDodatkowy::TWykresDodatkowy(ProgramState& state, ProgramWindows& windows, int number)
@@ -20,7 +21,8 @@ TWykresDodatkowy::TWykresDodatkowy(ProgramState& state, ProgramWindows& windows,
     Obliczenia->move(4, 4);
     Obliczenia->setAutoFillBackground(true);
     QPalette palette = Obliczenia->palette();
-    palette.setColor(QPalette::Window, QColor(255, 255, 255));
+    const Colour highlight = system_colours::ButtonHighlight;
+    palette.setColor(QPalette::Window, QColor(highlight.r, highlight.g, highlight.b));
     Obliczenia->setPalette(palette);
     Obliczenia->hide();
 
@@ -56,14 +58,18 @@ void TWykresDodatkowy::FormClick() {
 
 bool TWykresDodatkowy::eventFilter(QObject* watched, QEvent* event) {
     if (watched == surface_) {
+        bool left = (event->type() == QEvent::MouseButtonRelease ||
+                     event->type() == QEvent::MouseButtonDblClick) &&
+                    static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         switch (event->type()) {
         // A double click arrives as press, release, press, double click, release: the first
         // release is the click, the double click counts as another, the last release as none.
         case QEvent::MouseButtonRelease:
-            if (!afterDoubleClick_) FormClick();
-            afterDoubleClick_ = false;
+            if (left && !afterDoubleClick_) FormClick();
+            if (left) afterDoubleClick_ = false;
             break;
         case QEvent::MouseButtonDblClick:
+            if (!left) break;
             FormClick();
             afterDoubleClick_ = true;
             break;

@@ -264,7 +264,7 @@ void TMapa::Image1MouseMove(int X, int Y) {
         SetCaptionTo(currentStation());
         windows_.Fotografia().PokazFotografie(state_.Wybrane[0]);
         state_.WskazanaStacja = n;
-        windows_.SetFiguresHint(state_.Wybrane[0]);
+        marker(1).setToolTip(windows_.SetFiguresHint(state_.Wybrane[0]));
     } else if (state_.Tryb == 3) {
         SetCaptionTo(currentStation());
     }
@@ -287,6 +287,7 @@ void TMapa::Image1MouseDown(Qt::MouseButton button) {
     if (state_.Tryb == 2) showPhotographOnce(state_.Wybrane[0]);
     if (state_.Tryb == 3) showPhotographOnce(currentStation());
     windows_.Fotografia().show();
+    windows_.Fotografia().raise();
 }
 
 void TMapa::Image1Click() {
@@ -374,7 +375,9 @@ bool TMapa::eventFilter(QObject* watched, QEvent* event) {
             LabelMouseMove(k);
         break;
     }
-    case QEvent::MouseButtonPress: {
+    // The second press of a double click comes as a double click; it is a press all the same.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         auto* press = static_cast<QMouseEvent*>(event);
         pressedOn_ = watched;
         if (k == 0)

@@ -191,3 +191,28 @@ TEST_F(ChartWindows, MovingOverTheChartMarksItsStationOnTheMap) {
     EXPECT_NE(windows->Mapa().marker(1).pos(), QPoint(0, 0));
     EXPECT_EQ(baza().bottomLabel().text(), "Stacja 2 - Kraj 2");
 }
+
+TEST_F(ChartWindows, OnlyTheLeftButtonTogglesTheFigures) {
+    startWith(withByte(5, 1));
+    state->Tryb = 2;
+    windows->OtworzWykresDodatkowy();
+    TWykresDodatkowy& first = windows->WykresDodatkowy(1);
+    state->NastepneOkno = 2;
+    QTest::mouseClick(&first.surface(), Qt::RightButton);
+    QTest::mouseClick(&first.surface(), Qt::MiddleButton);
+    EXPECT_FALSE(first.figuresShown());
+    EXPECT_EQ(state->NastepneOkno, 2);
+}
+
+TEST_F(ChartWindows, ExtraWindowsFollowANewScaleAtOnce) {
+    startWith(withByte(5, 1));
+    state->Tryb = 2;
+    baza().table().selectRow1(2);
+    windows->OtworzWykresDodatkowy();
+    TWykresDodatkowy& first = windows->WykresDodatkowy(1);
+    first.resize(300, 200);
+    QApplication::processEvents();
+    chart().linearScale().trigger();
+    EXPECT_TRUE(samePixels(first.surface().canvas(),
+                           expectedChart(state->Stacje[2], 300, 200, chart().options())));
+}

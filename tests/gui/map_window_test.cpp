@@ -226,3 +226,36 @@ TEST_F(MapWindow, TheExtraChartCommandWorksOnlyWhileBrowsing) {
     EXPECT_TRUE(windows->WykresDodatkowy(1).isVisible());
     EXPECT_EQ(state->WykresyDodatkowe[1].Nazwa.view(), "A");
 }
+
+TEST_F(MapWindow, PointingPutsTheFiguresOnTheMarkerNotOnTheFootLine) {
+    startWith({at("A", 10.0f, 10.0f), at("B", -40.0f, -60.0f)});
+    browse();
+    resizeClient(720, 352);
+    QString tableHint = baza().bottomLabel().toolTip();
+    moveOver(-40.0f, -60.0f);
+    EXPECT_EQ(mapa().marker(1).toolTip(), "B: SO=3 ŚT=-9.5 AT=1.3");
+    EXPECT_EQ(mapa().picture().toolTip(), "B: SO=3 ŚT=-9.5 AT=1.3");
+    EXPECT_EQ(windows->Wykres().toolTip(), "B: SO=3 ŚT=-9.5 AT=1.3");
+    EXPECT_EQ(baza().bottomLabel().toolTip(), tableHint);
+}
+
+TEST_F(MapWindow, TheSecondPressOfADoubleClickDragsAgain) {
+    startWith({at("A", 10.0f, 10.0f)});
+    browse();
+    state->Tryb = 3;
+    QTest::mousePress(&mapa().marker(2), Qt::LeftButton);
+    QTest::mouseRelease(&mapa().marker(2), Qt::LeftButton);
+    QTest::mouseDClick(&mapa().marker(2), Qt::LeftButton);
+    EXPECT_EQ(drags, (std::vector<int>{2, 2}));
+}
+
+TEST_F(MapWindow, MainMenuKeysWorkFromTheMapWindow) {
+    startWith({at("A", 10.0f, 10.0f)});
+    folder.write("Przeg.wav", "RIFF");
+    baza().show();
+    mapa().show();
+    QApplication::setActiveWindow(&mapa());
+    QTest::keyClick(&mapa(), Qt::Key_F2);
+    EXPECT_EQ(state->Tryb, 2);
+    EXPECT_EQ(mainPlayer.played.back(), "Przeg.wav");
+}

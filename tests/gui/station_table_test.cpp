@@ -3,6 +3,7 @@
 #include "app/station_table_model.h"
 #include "app/station_table_view.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -186,4 +187,32 @@ TEST_F(StationTable, TheStatisticsCountOnEachUse) {
     EXPECT_EQ(grid.item(7, 1)->text(), "3");
     EXPECT_EQ(grid.columnWidth(0), 160);
     EXPECT_EQ(grid.columnWidth(3), 80);
+}
+
+TEST_F(StationTable, OnlyTheLeftButtonOnACellChoosesAndTheRightOneOpensThePopup) {
+    startWithThree();
+    StationTableView& table = baza().table();
+    table.selectRow1(1);
+    int popups = 0;
+    QObject::connect(&table, &StationTableView::popupRequested, [&] { ++popups; });
+
+    // A heading is a fixed cell.
+    QTest::mouseClick(table.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(200, 5));
+    EXPECT_EQ(table.currentRow(), 1);
+
+    // The right button leaves the current row alone, on the scrolling and on the fixed cells.
+    QTest::mouseClick(table.viewport(), Qt::RightButton, {}, cellRect(3, 4).center());
+    QContextMenuEvent onValues(QContextMenuEvent::Mouse, cellRect(3, 4).center(),
+                               table.viewport()->mapToGlobal(cellRect(3, 4).center()));
+    QApplication::sendEvent(table.viewport(), &onValues);
+    QWidget* fixedCells = table.childAt(cellRect(3, 1).center() + table.viewport()->pos());
+    ASSERT_NE(fixedCells, nullptr);
+    ASSERT_NE(fixedCells, table.viewport()); // the fixed columns lie over the scrolling ones
+    QTest::mouseClick(fixedCells, Qt::RightButton, {}, QPoint(40, 50));
+    QContextMenuEvent onName(QContextMenuEvent::Mouse, QPoint(40, 50),
+                             fixedCells->mapToGlobal(QPoint(40, 50)));
+    QApplication::sendEvent(fixedCells, &onName);
+    EXPECT_EQ(table.currentRow(), 1);
+    EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "Krak\xF3w");
+    EXPECT_EQ(popups, 2);
 }
