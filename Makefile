@@ -21,7 +21,7 @@ build: deps
 # sanitizers, which also builds the fuzz targets.
 build-san: deps
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-	  -DAURIVEL_SANITIZE=ON -DAURIVEL_FUZZ=ON -DAURIVEL_BENCH=OFF
+	  -DAURIVEL_SANITIZE=ON -DAURIVEL_FUZZ=ON -DAURIVEL_GUI=ON -DAURIVEL_TOOLS=ON -DAURIVEL_BENCH=OFF
 	cmake --build $(SAN_BUILD)
 
 test: build build-san
