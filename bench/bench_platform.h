@@ -3,7 +3,9 @@
 #include "app/random_source.h"
 #include "app/ui_platform.h"
 
+#include <QApplication>
 #include <QString>
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -24,5 +26,15 @@ struct SilentPlatform {
     MersenneRandom random{1};
     UiPlatform platform{{1920, 1080}, &player, &player, &random, &messages};
 };
+
+// The benchmarks' main for windows: an offscreen application around Google Benchmark.
+int RunWindowBenchmarks(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace

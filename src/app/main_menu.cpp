@@ -1,5 +1,7 @@
 #include "app/main_menu.h"
 
+#include "app/radio_items.h"
+
 #include <QActionGroup>
 #include <QMainWindow>
 #include <QMenu>
@@ -43,9 +45,8 @@ void addMonths(QMenu& parent, const char* caption, const Months& names, int firs
 
 QAction* addRadio(QMenu& menu, QActionGroup& group, const char* caption,
                   const QKeySequence& shortcut = {}) {
-    QAction* action = addItem(menu, caption, shortcut);
-    action->setCheckable(true);
-    group.addAction(action);
+    QAction* action = AddRadioItem(menu, group, QString::fromUtf8(caption));
+    setShortcut(*action, shortcut);
     return action;
 }
 

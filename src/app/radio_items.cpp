@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QMenu>
 
 void CheckRadioItem(std::initializer_list<QAction*> items, int checked) {
     if (items.size() == 0) return;
@@ -11,4 +12,11 @@ void CheckRadioItem(std::initializer_list<QAction*> items, int checked) {
     for (QAction* item : items)
         item->setChecked(++n == checked);
     if (group) group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+}
+
+QAction* AddRadioItem(QMenu& menu, QActionGroup& group, const QString& caption) {
+    QAction* action = menu.addAction(caption);
+    action->setCheckable(true);
+    group.addAction(action);
+    return action;
 }

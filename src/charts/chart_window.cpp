@@ -15,17 +15,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
-namespace {
-
-QAction* radioItem(QMenu& menu, QActionGroup& group, const QString& caption) {
-    QAction* action = menu.addAction(caption);
-    action->setCheckable(true);
-    group.addAction(action);
-    return action;
-}
-
-} // namespace
-
 TWykres::TWykres(ProgramState& state, const UiPlatform& platform, ProgramWindows& windows)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), state_(state), platform_(platform),
       windows_(windows), surface_(new RasterSurface(system_colours::ButtonFace, this)),
@@ -34,12 +23,12 @@ TWykres::TWykres(ProgramState& state, const UiPlatform& platform, ProgramWindows
 
     QMenu* colours = menu_->addMenu(QStringLiteral("Kolory słupków opadowych"));
     auto* colourGroup = new QActionGroup(this);
-    kolory1_ = radioItem(*colours, *colourGroup, QStringLiteral("Pierwszy zestaw kolorów"));
-    kolory2_ = radioItem(*colours, *colourGroup, QStringLiteral("Drugi zestaw kolorów"));
+    kolory1_ = AddRadioItem(*colours, *colourGroup, QStringLiteral("Pierwszy zestaw kolorów"));
+    kolory2_ = AddRadioItem(*colours, *colourGroup, QStringLiteral("Drugi zestaw kolorów"));
     QMenu* scale = menu_->addMenu(QStringLiteral("Skala opadów"));
     auto* scaleGroup = new QActionGroup(this);
-    liniowa_ = radioItem(*scale, *scaleGroup, QStringLiteral("Liniowa"));
-    logarytmiczna_ = radioItem(*scale, *scaleGroup, QStringLiteral("Logarytmiczna"));
+    liniowa_ = AddRadioItem(*scale, *scaleGroup, QStringLiteral("Liniowa"));
+    logarytmiczna_ = AddRadioItem(*scale, *scaleGroup, QStringLiteral("Logarytmiczna"));
 
     connect(kolory1_, &QAction::triggered, this, [this] { setColourSet(1); });
     connect(kolory2_, &QAction::triggered, this, [this] { setColourSet(2); });

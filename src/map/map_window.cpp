@@ -61,13 +61,6 @@ QLabel* makeMarker(QWidget* parent, int k) {
     return marker;
 }
 
-QAction* radioItem(QMenu& menu, QActionGroup& group, const QString& caption) {
-    QAction* action = menu.addAction(caption);
-    action->setCheckable(true);
-    group.addAction(action);
-    return action;
-}
-
 } // namespace
 
 TMapa::TMapa(ProgramState& state, const UiPlatform& platform, ProgramWindows& windows)
@@ -101,16 +94,16 @@ void TMapa::buildMenus() {
     QMenu* maps = PopupMenu1->addMenu(QStringLiteral("Wybierz mapę..."));
     mapGroup_ = new QActionGroup(this);
     mapItems_[1] =
-        radioItem(*maps, *mapGroup_, QStringLiteral("Mapa temperatur powierzchni oceanów"));
-    mapItems_[2] = radioItem(*maps, *mapGroup_, QStringLiteral("Mapa ogólnogeograficzna"));
-    mapItems_[3] = radioItem(*maps, *mapGroup_, QStringLiteral("Mapa użytkownika"));
+        AddRadioItem(*maps, *mapGroup_, QStringLiteral("Mapa temperatur powierzchni oceanów"));
+    mapItems_[2] = AddRadioItem(*maps, *mapGroup_, QStringLiteral("Mapa ogólnogeograficzna"));
+    mapItems_[3] = AddRadioItem(*maps, *mapGroup_, QStringLiteral("Mapa użytkownika"));
 
     distribution_ = menuBar()->addMenu(QStringLiteral("&Pokaż rozkład"));
     QMenu* sizes = distribution_->addMenu(QStringLiteral("Rozmiar wskaźnika stacji"));
     sizeGroup_ = new QActionGroup(this);
-    sizeItems_[1] = radioItem(*sizes, *sizeGroup_, QStringLiteral("Mały"));
-    sizeItems_[2] = radioItem(*sizes, *sizeGroup_, QStringLiteral("Średni"));
-    sizeItems_[3] = radioItem(*sizes, *sizeGroup_, QStringLiteral("Duży"));
+    sizeItems_[1] = AddRadioItem(*sizes, *sizeGroup_, QStringLiteral("Mały"));
+    sizeItems_[2] = AddRadioItem(*sizes, *sizeGroup_, QStringLiteral("Średni"));
+    sizeItems_[3] = AddRadioItem(*sizes, *sizeGroup_, QStringLiteral("Duży"));
 
     connect(blokujwskazywanie, &QAction::triggered, this, [this] { PrzelaczWskazywanie(); });
     connect(Narysujwykreswnowymoknie1, &QAction::triggered, this,
