@@ -18,46 +18,17 @@
 #include "charts/system_colours.h"
 #include "data/baza_format.h"
 #include "data/station.h"
+#include "temp_folder.h"
 #include "title_picture.h"
 
-// A fresh folder for one test, removed with everything in it afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "aurivel-title-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-    void write(const std::string& name, std::string_view bytes) const {
-        std::ofstream out(path_ / name, std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    // A map of one colour, as a Windows bitmap.
-    void writeMap(const std::string& name, QColor colour, QSize size = {180, 88}) const {
-        QImage map(size, QImage::Format_RGB32);
-        map.fill(colour);
-        if (!map.save(QString::fromStdString((path_ / name).string()), "BMP"))
-            throw std::runtime_error("cannot write the map " + name);
-    }
-
-private:
-    std::filesystem::path path_;
-};
+// A map of one colour in the folder, as a Windows bitmap.
+inline void WriteMap(const TempFolder& folder, const std::string& name, QColor colour,
+                     QSize size = {180, 88}) {
+    QImage map(size, QImage::Format_RGB32);
+    map.fill(colour);
+    if (!map.save(QString::fromStdString((folder / name).string()), "BMP"))
+        throw std::runtime_error("cannot write the map " + name);
+}
 
 // A station whose chart cannot be mistaken for the built-in sample's: hot, with a wet summer.
 inline TStacja Station(std::string_view name, int seed) {

@@ -91,7 +91,7 @@ TEST(TitleSources, TakesTheFirstReadableMapInTheirOrderAnyLetterCase) {
         SCOPED_TRACE(c.what);
         TempFolder dir;
         for (const auto& [file, colour] : c.maps)
-            dir.writeMap(file, colour);
+            WriteMap(dir, file, colour);
         if (!c.garbage.empty()) dir.write(c.garbage, "BM not a picture at all");
         const title::TitleSources sources = title::GatherSources(dir.path());
         EXPECT_EQ(sources.mapFile, c.chosen);

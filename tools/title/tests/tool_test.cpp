@@ -72,7 +72,7 @@ TEST(MakeTitleTool, MakesThePictureInAnEmptyFolderFromItsOwnSample) {
 TEST(MakeTitleTool, UsesTheFoldersMapAndStation) {
     TempFolder dir;
     for (const char* map : {"mapa1.bmp", "mapa2.bmp", "mapa3.bmp"})
-        dir.writeMap(map, QColor(200, 40, 40));
+        WriteMap(dir, map, QColor(200, 40, 40));
     const TStacja krakow = Station("Krak\xF3w", 2); // not the built-in sample's data
     dir.write("Baza.txt", Baza({Station("Warszawa", 1), krakow}));
 
