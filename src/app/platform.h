@@ -16,6 +16,9 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(const std::filesystem::path& file) = 0;
+    // Whether a sound is playing now. The program's logic waits for a sound, but the windows
+    // go on repainting meanwhile; timers ask this so that their ticks wait too.
+    virtual bool busy() const { return false; }
 };
 
 // Random numbers for the test's draws.

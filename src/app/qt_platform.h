@@ -16,8 +16,10 @@ public:
     explicit QtSoundPlayer(MessageSink& messages);
     ~QtSoundPlayer() override;
     void play(const std::filesystem::path& file) override;
+    bool busy() const override { return busy_; }
 
 private:
+    bool busy_ = false;
     MessageSink& messages_;
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* output_ = nullptr;

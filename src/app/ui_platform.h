@@ -19,4 +19,9 @@ struct UiPlatform {
     SoundPlayer* mapPlayer = nullptr;  // the map window's media player
     RandomSource* random = nullptr;
     MessageSink* messages = nullptr;
+
+    // A sound is playing on either player: the program's logic is waiting for it.
+    bool soundPlaying() const {
+        return (mainPlayer && mainPlayer->busy()) || (mapPlayer && mapPlayer->busy());
+    }
 };

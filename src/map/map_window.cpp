@@ -309,6 +309,7 @@ void TMapa::Label1Click() {
 }
 
 void TMapa::Timer1Timer() {
+    if (platform_.soundPlaying()) return;
     int previous = state_.PoprzedniZnacznik;
     int current = state_.BiezacaStacja;
     if (current != previous && previous >= 1 && previous <= 5)
@@ -321,6 +322,7 @@ void TMapa::Timer1Timer() {
 }
 
 void TMapa::Timer3Timer() {
+    if (platform_.soundPlaying()) return;
     for (int i = 0; i < 50; ++i) {
         if (state_.LiczbaWstawionych >= state_.LiczbaStacji ||
             state_.LiczbaWstawionych >= overlay_->count()) {

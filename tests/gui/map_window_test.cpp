@@ -259,3 +259,36 @@ TEST_F(MapWindow, MainMenuKeysWorkFromTheMapWindow) {
     EXPECT_EQ(state->Tryb, 2);
     EXPECT_EQ(mainPlayer.played.back(), "Przeg.wav");
 }
+
+TEST_F(MapWindow, TimersWaitWhileASoundPlays) {
+    // A player that, like the real one, lets timers run while it waits for the sound's end.
+    class TickingPlayer : public SoundPlayer {
+    public:
+        std::function<void()> duringSound;
+        bool playing = false;
+        void play(const std::filesystem::path&) override {
+            playing = true;
+            duringSound();
+            playing = false;
+        }
+        bool busy() const override { return playing; }
+    } ticking;
+    startWith({at("A", 10.0f, 10.0f)});
+    browse();
+    platform.mapPlayer = &ticking;
+    QColor before = mapa().marker(1).palette().color(QPalette::Window);
+    state->LiczbaWstawionych = 0; // as if no point were on the window yet
+    ticking.duringSound = [&] {
+        mapa().Timer1Timer();
+        mapa().Timer3Timer();
+    };
+    folder.write("wskaz.wav", "RIFF");
+    state->Tryb = 3;
+    QTest::mousePress(&mapa().marker(2), Qt::LeftButton);
+    EXPECT_EQ(mapa().marker(1).palette().color(QPalette::Window), before);
+    EXPECT_EQ(state->LiczbaWstawionych, 0);
+    mapa().Timer1Timer(); // after the sound the ticks go on
+    mapa().Timer3Timer();
+    EXPECT_NE(mapa().marker(1).palette().color(QPalette::Window), before);
+    EXPECT_EQ(state->LiczbaWstawionych, 1);
+}
