@@ -29,10 +29,6 @@ void RasterSurface::erase() {
     update();
 }
 
-QImage RasterSurface::image() const {
-    return wrap(canvas_).copy();
-}
-
 void RasterSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawImage(event->rect(), wrap(canvas_), event->rect());

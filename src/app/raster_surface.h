@@ -21,8 +21,6 @@ public:
     // The whole area in the background colour, as a rectangle from (0, 0) to the client size
     // drawn with pen and brush in that colour.
     void erase();
-    // The drawing as an image (a copy).
-    QImage image() const;
 
 signals:
     void resized();

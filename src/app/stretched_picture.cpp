@@ -16,10 +16,6 @@ void StretchedPicture::setImage(const QImage& image) {
     update();
 }
 
-void StretchedPicture::clear() {
-    setImage({});
-}
-
 void StretchedPicture::paintEvent(QPaintEvent*) {
     if (image_.isNull()) return;
     QPainter painter(this);

@@ -15,7 +15,6 @@ public:
     // Loads a picture file; on failure the picture stays as it was and false is returned.
     bool load(const std::filesystem::path& file);
     void setImage(const QImage& image);
-    void clear();
 
     const QImage& image() const { return image_; }
     bool isEmpty() const { return image_.isNull(); }

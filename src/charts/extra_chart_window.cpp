@@ -5,6 +5,7 @@
 #include "app/raster_surface.h"
 #include "app/text.h"
 #include "charts/chart_renderer.h"
+#include "charts/chart_window.h"
 #include "charts/system_colours.h"
 #include "data/numbers.h"
 
@@ -38,9 +39,8 @@ void TWykresDodatkowy::FormPaint() {
     ChartWindow window{surface_->canvas(), [this](std::string_view caption) {
                            setWindowTitle(FromCodePage(std::string(caption)));
                        }};
-    ChartOptions options{state_.KolorySlupkow, state_.Konfiguracja[TKonfiguracja::PrecipScale],
-                         state_.Tryb};
-    RysujWykresWOknie(state_.WykresyDodatkowe[number_], window, options);
+    // The extra charts follow the chart window's scale and colours.
+    RysujWykresWOknie(state_.WykresyDodatkowe[number_], window, windows_.Wykres().options());
     surface_->update();
 }
 

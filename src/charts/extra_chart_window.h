@@ -19,7 +19,6 @@ public:
     void FormPaint();
     void FormClick();
 
-    int number() const { return number_; }
     bool figuresShown() const { return showFigures_; }
     QLabel& figures() { return *Obliczenia; }
     RasterSurface& surface() { return *surface_; }

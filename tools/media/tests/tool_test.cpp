@@ -1,9 +1,8 @@
 // The tool run as scripts/prepare-data runs it: a program on a folder.
-#include <array>
-#include <cstdio>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
+
+#include "run_tool.h"
 
 #include "file_bytes.h"
 
@@ -16,26 +15,9 @@ const std::vector<std::string> kAllFiles = {
     "1.wav",     "2.wav",     "3.wav",         "4.wav",     "5.mid",      "6.mid",   "Brak.bmp",
     "1.bmp",     "2.bmp",     "3.bmp",         "4.bmp",     "5.bmp",      "6.bmp"};
 
-struct ToolRun {
-    int status;
-    std::string output; // standard output and error together
-};
-
-// Runs the tool through the shell with `arguments` (already quoted) and an environment prefix.
+// Runs the tool with `arguments` (already quoted) after an environment prefix.
 ToolRun Tool(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = environment + " '" MAKE_MEDIA_EXE "' " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {-1, "popen failed"};
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        output.append(buffer.data(), n);
-    const int raw = ::pclose(pipe);
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output};
-}
-
-std::string Quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
+    return RunTool(MAKE_MEDIA_EXE, arguments, environment);
 }
 
 TEST(MakeMediaTool, FillsAnEmptyFolderThenReusesItsFiles) {

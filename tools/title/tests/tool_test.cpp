@@ -1,9 +1,8 @@
 // The tool run as scripts/prepare-data runs it: a program on the run folder.
-#include <array>
-#include <cstdio>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
+
+#include "run_tool.h"
 
 #include "fixture.h"
 #include "title_picture.h"
@@ -12,26 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status;
-    std::string output; // standard output and error together
-};
-
-// Runs the tool through the shell with `arguments` (already quoted) and an environment prefix.
+// Runs the tool with `arguments` (already quoted) after an environment prefix.
 ToolRun Tool(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = environment + " '" MAKE_TITLE_EXE "' " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {-1, "popen failed"};
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        output.append(buffer.data(), n);
-    const int raw = ::pclose(pipe);
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output};
-}
-
-std::string Quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
+    return RunTool(MAKE_TITLE_EXE, arguments, environment);
 }
 
 std::vector<std::string> Listing(const fs::path& folder) {
