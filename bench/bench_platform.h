@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/random_source.h"
-#include "app/ui_platform.h"
+#include "base/platform.h"
+#include "base/random_source.h"
 
 #include <QApplication>
 #include <QString>
@@ -17,14 +17,14 @@ public:
 
 class SilentMessages : public MessageSink {
 public:
-    void showError(const QString&) override {}
+    void showError(const std::string&) override {}
 };
 
 struct SilentPlatform {
     SilentPlayer player;
     SilentMessages messages;
     MersenneRandom random{1};
-    UiPlatform platform{{1920, 1080}, &player, &player, &random, &messages};
+    Platform platform{{1920, 1080}, &player, &player, &random, &messages};
 };
 
 // The benchmarks' main for windows: an offscreen application around Google Benchmark.

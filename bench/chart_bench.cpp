@@ -1,5 +1,6 @@
 // The climate chart drawn whole into a raster canvas, at the test board's size and at a large
 // chart window's: every paint of a chart window redraws it all.
+#include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
 #include "charts/raster_canvas.h"
 

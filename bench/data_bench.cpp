@@ -1,6 +1,5 @@
 // Station data: reading "Baza.txt", sorting by every key, the sea-level reduction, on the
 // largest database the program holds (1000 stations).
-#include "app/program_state.h"
 #include "data/baza_format.h"
 #include "data/baza_load.h"
 #include "data/sea_level.h"
@@ -21,14 +20,14 @@ namespace {
 
 void BM_WczytajBaze(benchmark::State& bench) {
     DatabaseFolder folder;
-    auto state = std::make_unique<ProgramState>();
-    state->Folder = folder.path;
+    auto Stacje = std::make_unique<StationArray>();
+    int count = 0;
     for (auto _ : bench) {
-        WczytajBaze(*state);
-        benchmark::DoNotOptimize(state->LiczbaStacji);
+        count = LoadStations(folder.path / BazaFileName, *Stacje).value_or(0);
+        benchmark::DoNotOptimize(count);
     }
-    if (state->LiczbaStacji != MaxStacji) bench.SkipWithError("did not read 1000 stations");
-    bench.counters["stations"] = state->LiczbaStacji;
+    if (count != MaxStacji) bench.SkipWithError("did not read 1000 stations");
+    bench.counters["stations"] = count;
 }
 BENCHMARK(BM_WczytajBaze)
     ->Unit(benchmark::kMillisecond)
@@ -36,17 +35,16 @@ BENCHMARK(BM_WczytajBaze)
     ->ReportAggregatesOnly(true);
 
 void BM_Sortuj(benchmark::State& bench) {
-    auto state = std::make_unique<ProgramState>();
+    auto Stacje = std::make_unique<StationArray>();
     std::vector<TStacja> stations = thousandStations();
     auto original = std::make_unique<StationArray>();
     std::copy(stations.begin(), stations.end(), original->begin());
     int key = static_cast<int>(bench.range(0));
     for (auto _ : bench) {
         bench.PauseTiming();
-        state->Stacje = *original;
-        state->LiczbaStacji = MaxStacji;
+        *Stacje = *original;
         bench.ResumeTiming();
-        Sortuj(*state, key);
+        SortStations(*Stacje, MaxStacji, key);
         benchmark::ClobberMemory();
     }
 }
@@ -57,12 +55,11 @@ BENCHMARK(BM_Sortuj)
     ->ReportAggregatesOnly(true);
 
 void BM_RedukujTemperatury(benchmark::State& bench) {
-    auto state = std::make_unique<ProgramState>();
+    auto Stacje = std::make_unique<StationArray>();
     std::vector<TStacja> stations = thousandStations();
-    std::copy(stations.begin(), stations.end(), state->Stacje.begin());
-    state->LiczbaStacji = MaxStacji;
+    std::copy(stations.begin(), stations.end(), Stacje->begin());
     for (auto _ : bench) {
-        RedukujTemperatury(*state);
+        ReduceToSeaLevel(*Stacje, MaxStacji);
         benchmark::ClobberMemory();
     }
 }

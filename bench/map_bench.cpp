@@ -1,11 +1,10 @@
 // The map: the nearest-station search, placing the points, and a pointer move that changes
 // the station, through the whole chain with a 1200 x 800 chart window.
+#include "app/controllers.h"
 #include "app/main_window.h"
-#include "app/mode_switch.h"
-#include "app/program_state.h"
-#include "app/program_windows.h"
-#include "app/random_source.h"
-#include "app/ui_platform.h"
+#include "app/program.h"
+#include "base/program_state.h"
+#include "base/random_source.h"
 #include "charts/chart_window.h"
 #include "data/baza_format.h"
 #include "map/map_window.h"
@@ -30,9 +29,9 @@ struct Browsing {
     SilentPlayer player;
     SilentMessages messages;
     MersenneRandom random{1};
-    UiPlatform platform{{1920, 1080}, &player, &player, &random, &messages};
+    Platform platform{{1920, 1080}, &player, &player, &random, &messages};
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-    std::unique_ptr<ProgramWindows> windows;
+    std::unique_ptr<Program> program;
 
     Browsing() {
         std::string pattern =
@@ -42,14 +41,14 @@ struct Browsing {
         std::ofstream(folder / "Baza.txt", std::ios::binary)
             << baza::FormatStations(thousandStations());
         state->Folder = folder;
-        windows = std::make_unique<ProgramWindows>(*state, platform);
-        windows->Baza().show();
-        windows->Modes().Przegladanie();
-        windows->Wykres().resize(1200, 800);
-        windows->Mapa().resize(1382, 620);
+        program = std::make_unique<Program>(*state, platform);
+        program->start();
+        program->logic().modes.Przegladanie();
+        program->Wykres().resize(1200, 800);
+        program->Mapa().resize(1382, 620);
         QApplication::processEvents();
     }
-    ~Browsing() { windows.reset(); }
+    ~Browsing() { program.reset(); }
 };
 
 void BM_NajblizszaStacja(benchmark::State& bench) {
@@ -59,7 +58,7 @@ void BM_NajblizszaStacja(benchmark::State& bench) {
     float lon = -180.0f;
     for (auto _ : bench) {
         lon = lon > 180.0f ? -180.0f : lon + 7.3f;
-        benchmark::DoNotOptimize(NajblizszaStacja(*array, MaxStacji, 12.5f, lon, 1920));
+        benchmark::DoNotOptimize(NearestStation(*array, MaxStacji, 12.5f, lon, 1920));
     }
 }
 BENCHMARK(BM_NajblizszaStacja)
@@ -70,7 +69,7 @@ BENCHMARK(BM_NajblizszaStacja)
 void BM_RozmiescPunkty(benchmark::State& bench) {
     Browsing browsing;
     for (auto _ : bench)
-        browsing.windows->Mapa().RozmiescPunkty();
+        browsing.program->logic().map.RozmiescPunkty();
 }
 BENCHMARK(BM_RozmiescPunkty)
     ->Unit(benchmark::kMicrosecond)
@@ -80,13 +79,14 @@ BENCHMARK(BM_RozmiescPunkty)
 // Two places far apart, so every move picks another station and runs the whole chain.
 void BM_PointerMoveChangingStation(benchmark::State& bench) {
     Browsing browsing;
-    TMapa& map = browsing.windows->Mapa();
-    mapa::PunktEkranu a = map.calibration().GeoNaEkran(50.0f, 20.0f);
-    mapa::PunktEkranu b = map.calibration().GeoNaEkran(-30.0f, -60.0f);
+    const MapCalibration& calibration = browsing.state->calibration;
+    ScreenPoint a = calibration.GeoNaEkran(50.0f, 20.0f);
+    ScreenPoint b = calibration.GeoNaEkran(-30.0f, -60.0f);
+    StationController& stations = browsing.program->logic().stations;
     bool flip = false;
     for (auto _ : bench) {
         flip = !flip;
-        map.Image1MouseMove(flip ? a.X : b.X, flip ? a.Y : b.Y);
+        stations.Image1MouseMove(flip ? a.X : b.X, flip ? a.Y : b.Y);
     }
 }
 BENCHMARK(BM_PointerMoveChangingStation)

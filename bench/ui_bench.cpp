@@ -1,11 +1,10 @@
 // The windows: building all ten with a 1000-station database (what start-up costs beyond
 // starting the process and Qt), and a table refill after a sort.
+#include "app/controllers.h"
 #include "app/main_window.h"
-#include "app/program_state.h"
-#include "app/program_windows.h"
-#include "app/random_source.h"
+#include "app/program.h"
 #include "app/station_table_view.h"
-#include "app/ui_platform.h"
+#include "base/program_state.h"
 #include "data/baza_format.h"
 #include "data/sort.h"
 
@@ -33,7 +32,8 @@ void BM_CreateWindows(benchmark::State& bench) {
     for (auto _ : bench) {
         auto state = std::make_unique<ProgramState>();
         state->Folder = setting.folder;
-        ProgramWindows windows(*state, setting.platform);
+        Program program(*state, setting.platform);
+        program.logic().create();
         benchmark::DoNotOptimize(state->LiczbaStacji);
     }
 }
@@ -45,8 +45,8 @@ BENCHMARK(BM_CreateWindows)
 // A sort's refill: the table learns that every cell changed (refillOnly), and then repaints
 // the cells in view, in the browse-mode main window of a 1024 x 768 screen (737 x 307) and of
 // a 1920 x 1080 one (1382 x 432).
-TBaza& browseSizedTable(ProgramWindows& windows, int width, int height) {
-    TBaza& baza = windows.Baza();
+TBaza& browseSizedTable(Program& program, int width, int height) {
+    TBaza& baza = program.Baza();
     baza.resize(width, height);
     baza.show();
     baza.table().show();
@@ -58,16 +58,17 @@ void BM_Refill(benchmark::State& bench) {
     Setting setting;
     auto state = std::make_unique<ProgramState>();
     state->Folder = setting.folder;
-    ProgramWindows windows(*state, setting.platform);
+    Program program(*state, setting.platform);
+    program.logic().create();
     bool repaint = bench.range(0) != 0;
-    TBaza& baza = browseSizedTable(windows, static_cast<int>(bench.range(1)),
+    TBaza& baza = browseSizedTable(program, static_cast<int>(bench.range(1)),
                                    static_cast<int>(bench.range(2)));
     int key = 1;
     for (auto _ : bench) {
         bench.PauseTiming();
-        ::Sortuj(*state, key = key % 32 + 1);
+        SortStations(state->Stacje, state->LiczbaStacji, key = key % 32 + 1);
         bench.ResumeTiming();
-        baza.WypelnijTabele();
+        program.logic().main.WypelnijTabele();
         if (repaint) baza.table().viewport()->repaint();
     }
 }

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TAutor::TAutor() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+TAutor::TAutor(WindowPlacer& placer)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      WindowAdapter<WindowView>(*this, placer) {
     setWindowTitle(QStringLiteral("O autorze"));
     setFixedSize(ClientWidth, ClientHeight);
 

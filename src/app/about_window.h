@@ -1,14 +1,17 @@
 #pragma once
 
+#include "app/window_adapter.h"
+#include "base/window_view.h"
+
 #include <QDialog>
 
 // "O autorze": the program's name and version, its licence and where its data come from.
-class TAutor : public QDialog {
+class TAutor : public QDialog, public WindowAdapter<WindowView> {
     Q_OBJECT
 
 public:
     static constexpr int ClientWidth = 369;
     static constexpr int ClientHeight = 164;
 
-    TAutor();
+    explicit TAutor(WindowPlacer& placer);
 };

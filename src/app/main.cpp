@@ -1,11 +1,13 @@
-#include "app/main_window.h"
-#include "app/program_state.h"
-#include "app/program_windows.h"
+#include "app/program.h"
 #include "app/qt_platform.h"
-#include "app/random_source.h"
-#include "app/ui_platform.h"
+#include "base/platform.h"
+#include "base/program_state.h"
+#include "base/random_source.h"
+#include "side/qt_sound_player.h"
 
 #include <QApplication>
+
+#include <chrono>
 #include <memory>
 
 int main(int argc, char* argv[]) {
@@ -16,10 +18,12 @@ int main(int argc, char* argv[]) {
     MessageBoxSink messages;
     QtSoundPlayer mainPlayer(messages);
     QtSoundPlayer mapPlayer(messages);
-    MersenneRandom random;
-    UiPlatform platform{PrimaryScreenSize(), &mainPlayer, &mapPlayer, &random, &messages};
+    // Seeded once, from the clock: every run of the program draws other tests.
+    MersenneRandom random(static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+    Platform platform{PrimaryScreenSize(), &mainPlayer, &mapPlayer, &random, &messages};
 
-    ProgramWindows windows(*state, platform);
-    windows.Baza().show();
+    Program program(*state, platform);
+    program.start();
     return app.exec();
 }

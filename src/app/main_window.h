@@ -1,49 +1,50 @@
 #pragma once
 
 #include "app/main_menu.h"
+#include "app/main_view.h"
+#include "app/window_adapter.h"
 
 #include <QMainWindow>
 
-struct OptionMarks;
 struct ProgramState;
-struct UiPlatform;
-class ProgramWindows;
 class QLabel;
 class RasterSurface;
 class StationTableModel;
 class StationTableView;
 class StretchedPicture;
 
-// The main window: title screen, station table and, in the test, the test board.
-class TBaza : public QMainWindow {
+// The main window: title screen, station table and, in the test, the test board. It reports
+// what the user did; the controllers tell it what to show.
+class TBaza : public QMainWindow, public WindowAdapter<MainView> {
     Q_OBJECT
 
 public:
     static constexpr const char* ProgramTitle = "Aurivel - Wendrow";
 
-    TBaza(ProgramState& state, UiPlatform& platform, ProgramWindows& windows);
+    TBaza(const ProgramState& state, WindowPlacer& placer);
 
-    // Reads "Baza.txt" and rebuilds the table; on failure the error is shown and false given.
-    bool WczytajBaze();
-    // Writes every station's cells anew after the database changed in place.
-    void WypelnijTabele();
-    // Sorts the database by a key 1..32 and refills the table.
-    void Sortuj(int KluczSortowania);
-    // Chooses the station of the table's current row.
-    void StringGrid1Click();
-
-    // The foot line of the window in browse mode: the station in view.
-    void SetStationLabel(const QString& text);
-
-    // Option commands.
-    void SetDifficulty(int difficulty);
-    void ToggleSound();
-    void ToggleAutoPhoto();
-    void ChooseMap(int n);
-    void ToggleSeaLevel();
-    void ShowStatistics();
-    void ShowAbout();
-    void Quit();
+    // MainView
+    void showProgramTitle() override;
+    void setBusy(bool busy) override;
+    void setTableBusy(bool busy) override;
+    bool loadTitlePicture(const std::filesystem::path& file) override;
+    void showTitlePicture(bool shown) override;
+    void rebuildTable() override;
+    void refillTable() override;
+    int currentRow() const override;
+    void setCurrentRow(int row) override;
+    void showTable(bool shown) override;
+    void setStationLabel(const std::string& text) override;
+    void setStationHint(const std::string& text) override;
+    void lowerStationLabel() override;
+    void showTestControls(bool shown) override;
+    Canvas& client() override;
+    void updateClient() override;
+    void setSoundMark(bool checked) override;
+    void setAutoPhotoMark(bool checked) override;
+    void setSeaLevelMark(bool checked) override;
+    void checkDifficulty(int n) override;
+    void checkMap(int n) override;
 
     const MainMenu& menu() const { return menu_; }
     const TablePopupMenu& tablePopup() const { return popup_; }
@@ -51,23 +52,24 @@ public:
     StationTableModel& tableModel() { return *model_; }
     QLabel& bottomLabel() { return *Label1; }
     StretchedPicture& titlePicture() { return *Image1; }
-    RasterSurface& client() { return *client_; }
+    RasterSurface& surface() { return *client_; }
     bool keyPreview() const { return keyPreview_; }
-    void SetKeyPreview(bool on) { keyPreview_ = on; }
+
+signals:
+    // The table's current cell moved to row r (1..), or the row was clicked.
+    void rowChosen(int r);
+    // The window became the active one.
+    void activated();
+    // The window was closed, by "&Koniec" or its title bar.
+    void closed();
 
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
     void FormResize();
-    void applyOptionMarks(const OptionMarks& marks);
-    void connectMenu();
 
-    ProgramState& state_;
-    UiPlatform& platform_;
-    ProgramWindows& windows_;
     MainMenu menu_;
     TablePopupMenu popup_;
     RasterSurface* client_;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/geometry.h"
-#include "app/platform.h"
+#include "base/geometry.h"
+#include "base/platform.h"
 
 // Where the main window first stands: half the screen wide, a third high, a quarter in from
 // the left, and two thirds of its height down.

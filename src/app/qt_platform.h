@@ -1,34 +1,41 @@
 #pragma once
 
-#include "app/platform.h"
-#include "app/ui_platform.h"
+#include "base/platform.h"
 
 #include <QObject>
+#include <QTimer>
 
-class QMediaPlayer;
-class QAudioOutput;
+#include <functional>
 
-// A media player over Qt Multimedia for ".wav" and ".mid" files. play() returns when the sound
-// has ended; meanwhile the windows keep repainting, and input that arrives waits until after.
-// A file that cannot be decoded is reported through the message sink.
-class QtSoundPlayer : public SoundPlayer {
-public:
-    explicit QtSoundPlayer(MessageSink& messages);
-    ~QtSoundPlayer() override;
-    void play(const std::filesystem::path& file) override;
-    bool busy() const override { return busy_; }
-
-private:
-    bool busy_ = false;
-    MessageSink& messages_;
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* output_ = nullptr;
-};
-
+// Errors in the platform's standard message box.
 class MessageBoxSink : public MessageSink {
 public:
-    void showError(const QString& text) override;
+    void showError(const std::string& text) override;
 };
 
 // The primary screen's size in pixels.
 ScreenSize PrimaryScreenSize();
+
+// A window's timer over Qt's. While a sound plays the program waits for it, yet Qt goes on
+// delivering timer events; a tick that falls due then is dropped, and the timer ticks again
+// at its next interval, as a blocked window's timer does.
+class QtTimer : public QObject, public Timer {
+    Q_OBJECT
+
+public:
+    QtTimer(const Platform& platform, std::function<void()> tick, QObject* parent = nullptr);
+
+    void setInterval(int milliseconds) override;
+    int interval() const override { return interval_; }
+    bool isActive() const { return timer_.isActive(); }
+    // A tick now, as the timer gives one: dropped while a sound plays.
+    void tickNow() { onTimeout(); }
+
+private:
+    void onTimeout();
+
+    const Platform& platform_;
+    std::function<void()> tick_;
+    QTimer timer_;
+    int interval_ = 0;
+};

@@ -1,11 +1,7 @@
 #include "app/raster_surface.h"
 
-#include "app/geometry.h"
-
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -49,37 +45,4 @@ void RasterSurface::syncSize() {
                         larger.bits() + static_cast<std::ptrdiff_t>(y) * larger.width());
         canvas_ = std::move(larger);
     }
-}
-
-namespace {
-
-// The decoration the window manager gives a top-level window: the same for all of the
-// program's windows, and known only once a window has been shown and decorated.
-QSize lastDecoration;
-
-QSize decorationOf(const QWidget& window) {
-    QSize own = window.frameGeometry().size() - window.geometry().size();
-    if (!own.isEmpty()) lastDecoration = own;
-    return own.isEmpty() ? lastDecoration : own;
-}
-
-void applyPlace(QWidget& window, const PixelRect& frame) {
-    QSize decoration = decorationOf(window);
-    window.move(frame.left, frame.top);
-    window.resize(std::max(1, frame.width - decoration.width()),
-                  std::max(1, frame.height - decoration.height()));
-}
-
-} // namespace
-
-void PlaceWindow(QWidget& window, const PixelRect& frame) {
-    applyPlace(window, frame);
-    // A window shown a moment ago may not be decorated yet: place it again once it is,
-    // unless something has sized it meanwhile (the window manager may move it).
-    QPointer<QWidget> guard(&window);
-    QRect placed = window.geometry();
-    QTimer::singleShot(0, &window, [guard, frame, placed] {
-        if (guard && guard->isVisible() && guard->size() == placed.size())
-            applyPlace(*guard, frame);
-    });
 }

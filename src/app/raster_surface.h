@@ -33,8 +33,3 @@ private:
     Colour background_;
     RasterCanvas canvas_;
 };
-
-// Places a top-level window so that its frame covers the rectangle, as far as the window
-// system lets it.
-struct PixelRect;
-void PlaceWindow(QWidget& window, const PixelRect& frame);

@@ -1,6 +1,6 @@
 #include "app/station_table_model.h"
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 #include "app/station_table.h"
 #include "app/text.h"
 

@@ -179,6 +179,15 @@ void StationTableView::selectRow1(int row) {
         setCurrentIndex(target);
 }
 
+void StationTableView::setCurrentRowQuietly(int row) {
+    int column = currentIndex().isValid() ? currentIndex().column() : FrozenColumns;
+    QModelIndex target = model_.index(row - 1, column);
+    if (!target.isValid()) return;
+    quiet_ = true;
+    setCurrentIndex(target);
+    quiet_ = false;
+}
+
 void StationTableView::placeInitialCell() {
     if (currentIndex().isValid() || model_.rowCount() == 0) return;
     quiet_ = true;

@@ -22,6 +22,8 @@ public:
     // Makes row r (1-based) current, keeping the column, and chooses it, as a click on it
     // would (also when it was current already).
     void selectRow1(int row);
+    // Makes row r (1-based) current, keeping the column, without choosing it.
+    void setCurrentRowQuietly(int row);
     // Where the current cell starts, as a grid starts: the first row after the fixed columns,
     // without choosing its station.
     void placeInitialCell();

@@ -2,12 +2,13 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/about_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/mode_switch.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/program_windows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/program.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_platform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/quick_hints.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radio_items.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raster_surface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_table_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_table_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stretched_picture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_placer.cpp
 )

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/colour.h"
+#include "base/colour.h"
 
 // What the charts and maps draw on: a window's client area, in client pixels with y growing
 // downwards. The operations and their pixel rules are those of the Windows GDI, which the
@@ -39,3 +39,11 @@ public:
         lineTo(x2, y2);
     }
 };
+
+// The whole client area in one colour: a rectangle from (0, 0) to the client size drawn with
+// pen and brush in that colour, as the windows wipe themselves.
+inline void EraseClientArea(Canvas& canvas, Colour colour) {
+    canvas.setPenColour(colour);
+    canvas.setBrushColour(colour);
+    canvas.rectangle(0, 0, canvas.clientWidth(), canvas.clientHeight());
+}

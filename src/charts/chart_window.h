@@ -1,32 +1,28 @@
 #pragma once
 
-#include "charts/chart_renderer.h"
+#include "app/window_adapter.h"
+#include "charts/chart_view.h"
 
 #include <QWidget>
 
-struct ProgramState;
-struct TStacja;
-struct UiPlatform;
-class ProgramWindows;
 class QAction;
 class QMenu;
 class RasterSurface;
 
 // The chart window: the climate chart of the station in view. It stays above the other
 // windows; its pop-up menu chooses the bars' colours and the precipitation scale.
-class TWykres : public QWidget {
+class TWykres : public QWidget, public WindowAdapter<MainChartView> {
     Q_OBJECT
 
 public:
-    TWykres(ProgramState& state, const UiPlatform& platform, ProgramWindows& windows);
+    explicit TWykres(WindowPlacer& placer);
 
-    // Makes S the station in view, draws its chart over what is there and updates the
-    // photograph.
-    void PokazWykres(const TStacja& S);
-    void UstawOknoWykresu();
-
-    // The chart options of the program now.
-    ChartOptions options() const;
+    // MainChartView
+    Canvas& canvas() override;
+    void updateChart() override;
+    void setHint(const std::string& text) override;
+    void checkScale(bool linear) override;
+    void checkColourSet(int set) override;
 
     RasterSurface& surface() { return *surface_; }
     QMenu& popupMenu() { return *menu_; }
@@ -35,23 +31,16 @@ public:
     QAction& linearScale() { return *liniowa_; }
     QAction& logarithmicScale() { return *logarytmiczna_; }
 
+signals:
+    void mouseMoved();
+    void resized();
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
-    // Moving over the chart shows on the map where its station lies.
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormPaint();
-    void FormResize();
-    void setScale(bool linear);
-    void setColourSet(int set);
-    ChartWindow target();
-
-    ProgramState& state_;
-    const UiPlatform& platform_;
-    ProgramWindows& windows_;
     RasterSurface* surface_;
     QMenu* menu_;
     QAction* kolory1_;

@@ -1,11 +1,6 @@
 #include "charts/extra_chart_window.h"
 
-#include "app/program_state.h"
-#include "app/program_windows.h"
 #include "app/raster_surface.h"
-#include "app/text.h"
-#include "charts/chart_renderer.h"
-#include "charts/chart_window.h"
 #include "charts/system_colours.h"
 #include "data/numbers.h"
 
@@ -14,11 +9,13 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-TWykresDodatkowy::TWykresDodatkowy(ProgramState& state, ProgramWindows& windows, int number)
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), state_(state), windows_(windows),
-      number_(number), surface_(new RasterSurface(system_colours::ButtonFace, this)),
+ExtraChartWindow::ExtraChartWindow(int number, WindowPlacer& placer)
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint),
+      WindowAdapter<ExtraChartView>(*this, placer),
+      surface_(new RasterSurface(system_colours::ButtonFace, this)),
       Obliczenia(new QLabel(QStringLiteral("Obliczenia..."), this)) {
     setWindowTitle(QStringLiteral("Wykres%1").arg(number));
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     Obliczenia->move(4, 4);
     Obliczenia->setAutoFillBackground(true);
     QPalette palette = Obliczenia->palette();
@@ -29,25 +26,26 @@ TWykresDodatkowy::TWykresDodatkowy(ProgramState& state, ProgramWindows& windows,
 
     surface_->setMouseTracking(true);
     surface_->installEventFilter(this);
-    connect(surface_, &RasterSurface::resized, this, &TWykresDodatkowy::FormPaint);
+    connect(surface_, &RasterSurface::resized, this, &ExtraChartWindow::repaintNeeded);
 }
 
-void TWykresDodatkowy::FormPaint() {
+Canvas& ExtraChartWindow::canvas() {
     surface_->setGeometry(rect());
     surface_->syncSize();
-    surface_->erase();
-    ChartWindow window{surface_->canvas(), [this](std::string_view caption) {
-                           setWindowTitle(FromCodePage(std::string(caption)));
-                       }};
-    // The extra charts follow the chart window's scale and colours.
-    RysujWykresWOknie(state_.WykresyDodatkowe[number_], window, windows_.Wykres().options());
+    return surface_->canvas();
+}
+
+void ExtraChartWindow::updateChart() {
     surface_->update();
 }
 
-void TWykresDodatkowy::FormClick() {
-    state_.NastepneOkno = static_cast<std::uint8_t>(number_);
+void ExtraChartWindow::setHint(const std::string& text) {
+    setToolTip(QString::fromStdString(text));
+}
+
+void ExtraChartWindow::toggleFigures(const std::string& text) {
     Obliczenia->move(Obliczenia->x(), 1);
-    Obliczenia->setText(FromCodePage(FiguresText(state_.WykresyDodatkowe[number_])));
+    Obliczenia->setText(QString::fromStdString(text));
     Obliczenia->adjustSize();
     int left =
         static_cast<int>(numbers::Round(width() * 0.5) - numbers::Round(Obliczenia->width() * 0.5));
@@ -56,7 +54,7 @@ void TWykresDodatkowy::FormClick() {
     Obliczenia->setVisible(showFigures_);
 }
 
-bool TWykresDodatkowy::eventFilter(QObject* watched, QEvent* event) {
+bool ExtraChartWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == surface_) {
         bool left = (event->type() == QEvent::MouseButtonRelease ||
                      event->type() == QEvent::MouseButtonDblClick) &&
@@ -65,17 +63,16 @@ bool TWykresDodatkowy::eventFilter(QObject* watched, QEvent* event) {
         // A double click arrives as press, release, press, double click, release: the first
         // release is the click, the double click counts as another, the last release as none.
         case QEvent::MouseButtonRelease:
-            if (left && !afterDoubleClick_) FormClick();
+            if (left && !afterDoubleClick_) emit clicked();
             if (left) afterDoubleClick_ = false;
             break;
         case QEvent::MouseButtonDblClick:
             if (!left) break;
-            FormClick();
+            emit clicked();
             afterDoubleClick_ = true;
             break;
         case QEvent::MouseMove:
-            setToolTip(FromCodePage(FiguresText(state_.WykresyDodatkowe[number_])));
-            windows_.MarkOnMap(state_.WykresyDodatkowe[number_]);
+            emit mouseMoved();
             break;
         default:
             break;
@@ -84,6 +81,6 @@ bool TWykresDodatkowy::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TWykresDodatkowy::resizeEvent(QResizeEvent*) {
+void ExtraChartWindow::resizeEvent(QResizeEvent*) {
     surface_->setGeometry(rect());
 }

@@ -1,36 +1,43 @@
 #pragma once
 
+#include "app/window_adapter.h"
+#include "charts/chart_view.h"
+
 #include <QWidget>
 
-struct ProgramState;
-class ProgramWindows;
 class QLabel;
 class RasterSurface;
 
-// One of the four extra chart windows, where a pupil keeps charts side by side. Window k
-// shows WykresyDodatkowe[k]; a click shows or hides its annual figures.
-class TWykresDodatkowy : public QWidget {
+// One of the four extra chart windows, where a pupil keeps charts side by side. A click shows
+// or hides its annual figures.
+class ExtraChartWindow : public QWidget, public WindowAdapter<ExtraChartView> {
     Q_OBJECT
 
 public:
-    TWykresDodatkowy(ProgramState& state, ProgramWindows& windows, int number);
+    ExtraChartWindow(int number, WindowPlacer& placer);
 
-    // Clears the window and draws its station's chart.
-    void FormPaint();
-    void FormClick();
+    // ExtraChartView
+    Canvas& canvas() override;
+    void updateChart() override;
+    void setHint(const std::string& text) override;
+    void toggleFigures(const std::string& text) override;
 
     bool figuresShown() const { return showFigures_; }
     QLabel& figures() { return *Obliczenia; }
     RasterSurface& surface() { return *surface_; }
+
+signals:
+    // A click or a double click of the left button.
+    void clicked();
+    void mouseMoved();
+    // Painted or resized: the chart is to be drawn again.
+    void repaintNeeded();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    ProgramState& state_;
-    ProgramWindows& windows_;
-    int number_;
     RasterSurface* surface_;
     QLabel* Obliczenia;
     bool showFigures_ = false;

@@ -1,5 +1,7 @@
 list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/chart_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chart_renderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/extra_charts_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/glyphs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ppm_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raster_canvas.cpp

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/colour.h"
+#include "base/colour.h"
 
 // The system colours the charts' windows are drawn with. They are fixed rather than taken
 // from the desktop theme, so that a chart is the same picture on screen, in the tests and in

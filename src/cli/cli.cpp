@@ -1,9 +1,9 @@
 #include "cli/cli.h"
 
-#include "app/program_state.h"
 #include "app/station_table.h"
+#include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
-#include "charts/colour.h"
+#include "base/colour.h"
 #include "charts/raster_canvas.h"
 #include "charts/station_text.h"
 #include "charts/svg_canvas.h"
@@ -11,9 +11,9 @@
 #include "data/baza_load.h"
 #include "data/cp1250.h"
 #include "data/konfiguracja.h"
-#include "data/options.h"
 #include "data/sea_level.h"
 #include "data/sort.h"
+#include "side/sounds.h"
 #include "side/statistics.h"
 
 #include <algorithm>
@@ -65,15 +65,8 @@ bool AllDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 std::string Folded(std::string_view cp1250) {
-    std::string folded = Trimmed(cp1250);
+    std::string folded = Przytnij(cp1250);
     for (char& c : folded)
         c = static_cast<char>(LowerCp1250(static_cast<unsigned char>(c)));
     return folded;
@@ -198,16 +191,19 @@ std::optional<Failure> CheckCommand(const CommandLine& line, const CommandRules&
     return std::nullopt;
 }
 
-// The database from the data folder. The state is large; it lives on the heap.
-std::unique_ptr<ProgramState> LoadDatabase(const CommandLine& line, Failure& failure) {
-    auto state = std::make_unique<ProgramState>();
-    if (line.data) state->Folder = *line.data;
+// The database from the data folder. It is large; it lives on the heap.
+std::unique_ptr<Database> LoadDatabase(const CommandLine& line, Failure& failure) {
+    auto database = std::make_unique<Database>();
+    if (line.data) database->folder = *line.data;
     LoadError error;
-    if (!WczytajBaze(*state, &error)) {
+    std::optional<int> count =
+        LoadStations(database->file(BazaFileName), database->Stacje, &error);
+    if (!count) {
         failure = {error.message, false};
         return nullptr;
     }
-    return state;
+    database->LiczbaStacji = *count;
+    return database;
 }
 
 std::string WriteReason(int error) {
@@ -259,7 +255,7 @@ std::optional<Failure> WriteFile(const std::string& path, const std::string& byt
 }
 
 // The output must not take the place of a file the command reads.
-std::optional<Failure> CheckOutputPath(const ProgramState& state, const std::string& output) {
+std::optional<Failure> CheckOutputPath(const Database& state, const std::string& output) {
     for (const char* name : {BazaFileName, KonfFileName}) {
         std::error_code ignored;
         if (std::filesystem::equivalent(output, state.file(name), ignored))
@@ -306,7 +302,7 @@ int Chart(const CommandLine& line, std::ostream& err, const Environment& environ
         return Fail(err, {"ta wersja programu zapisuje wykresy tylko do SVG: podaj plik .svg."});
 
     Failure failure;
-    std::unique_ptr<ProgramState> state = LoadDatabase(line, failure);
+    std::unique_ptr<Database> state = LoadDatabase(line, failure);
     if (!state) return Fail(err, failure);
     const StationChoice choice = FindStation(*state, line.arguments[0]);
     if (choice.number == 0) return Fail(err, {choice.problem});
@@ -315,13 +311,12 @@ int Chart(const CommandLine& line, std::ostream& err, const Environment& environ
     // The options as the chart window takes them when it is created; the command line wins.
     // Konf.bin is only read: a missing or short one means the defaults, as in the program.
     const TKonfiguracja konfiguracja =
-        ReadKonfiguracjaFile(state->file(KonfFileName)).value_or(DefaultKonfiguracja());
+        ReadOptionsFile(state->file(KonfFileName)).value_or(DefaultOptions());
     const int set =
         line.colours ? std::stoi(*line.colours) : konfiguracja[TKonfiguracja::BarColours];
     // A set other than 1 or 2 leaves the bars black, as the chart window does.
-    state->KolorySlupkow = BarColourSet(set, system_colours::ButtonShadow).value_or(BarColours{});
     ChartOptions options;
-    options.KolorySlupkow = state->KolorySlupkow;
+    options.KolorySlupkow = BarColourSet(set, system_colours::ButtonShadow).value_or(BarColours{});
     options.PrecipScale =
         line.scale ? (*line.scale == "lin" ? 1 : 0) : konfiguracja[TKonfiguracja::PrecipScale];
     options.Tryb = 2; // browsing: what the chart window shows
@@ -346,7 +341,7 @@ int Chart(const CommandLine& line, std::ostream& err, const Environment& environ
 
 int Caption(const CommandLine& line, std::ostream& out, std::ostream& err) {
     Failure failure;
-    std::unique_ptr<ProgramState> state = LoadDatabase(line, failure);
+    std::unique_ptr<Database> state = LoadDatabase(line, failure);
     if (!state) return Fail(err, failure);
     const StationChoice choice = FindStation(*state, line.arguments[0]);
     if (choice.number == 0) return Fail(err, {choice.problem});
@@ -371,12 +366,12 @@ int Table(const CommandLine& line, std::ostream& out, std::ostream& err) {
                               true});
     }
     Failure failure;
-    std::unique_ptr<ProgramState> state = LoadDatabase(line, failure);
+    std::unique_ptr<Database> state = LoadDatabase(line, failure);
     if (!state) return Fail(err, failure);
     // Reduced first, then sorted: a sort by temperature then orders the values shown, as
     // when the user switches the reduction on and sorts afterwards.
-    if (line.seaLevel) RedukujTemperatury(*state);
-    if (key) Sortuj(*state, *key);
+    if (line.seaLevel) ReduceToSeaLevel(state->Stacje, state->LiczbaStacji);
+    if (key) SortStations(state->Stacje, state->LiczbaStacji, *key);
 
     for (int column = 0; column < TableColumns; ++column)
         out << (column ? "\t" : "") << TableHeading(column);
@@ -392,9 +387,9 @@ int Table(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
 int Stats(const CommandLine& line, std::ostream& out, std::ostream& err) {
     Failure failure;
-    std::unique_ptr<ProgramState> state = LoadDatabase(line, failure);
+    std::unique_ptr<Database> state = LoadDatabase(line, failure);
     if (!state) return Fail(err, failure);
-    const StationCounts counts = CountStations(*state);
+    const StationCounts counts = CountStations(state->Stacje, state->LiczbaStacji);
     for (int column = 0; column <= 3; ++column)
         out << (column ? "\t" : "") << StatisticsColumnHeading(column);
     out << "\n";
@@ -473,7 +468,7 @@ std::optional<Size> ParseSize(std::string_view text) {
     return Size{*width, *height};
 }
 
-StationChoice FindStation(const ProgramState& state, std::string_view argument) {
+StationChoice FindStation(const Database& state, std::string_view argument) {
     const int count = std::clamp(state.LiczbaStacji, 0, MaxStacji);
     if (count == 0) return {0, "baza stacji jest pusta."};
     if (AllDigits(argument)) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/station.h"
+
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -8,7 +11,6 @@
 #include <vector>
 
 class RasterCanvas;
-struct ProgramState;
 
 // aurivel-cli: the program's station data, charts and tables from the command line, for
 // teachers who want them in a worksheet or a presentation. It reads "Baza.txt" and
@@ -43,6 +45,17 @@ struct Size {
 };
 std::optional<Size> ParseSize(std::string_view text);
 
+// The station database of a data folder, as the commands read it.
+struct Database {
+    std::filesystem::path folder; // empty: the working directory
+    StationArray Stacje;
+    int LiczbaStacji = 0;
+
+    std::filesystem::path file(const std::string& name) const {
+        return folder.empty() ? std::filesystem::path(name) : folder / name;
+    }
+};
+
 // The station a command-line argument names: a database number 1..LiczbaStacji when it is all
 // digits, else a name (UTF-8) matched against Nazwa, exactly first, then ignoring case and
 // surrounding blanks. Exactly one of the two members is set.
@@ -50,7 +63,7 @@ struct StationChoice {
     int number = 0;      // 1..LiczbaStacji when found
     std::string problem; // why not, in words for the user (UTF-8)
 };
-StationChoice FindStation(const ProgramState& state, std::string_view argument);
+StationChoice FindStation(const Database& database, std::string_view argument);
 
 // A code page 1250 byte in small letters: A-Z and the code page's accented capitals.
 unsigned char LowerCp1250(unsigned char byte);

@@ -1,6 +1,5 @@
 #include "data/baza_load.h"
 
-#include "app/program_state.h"
 #include "data/baza_format.h"
 
 #include <cerrno>
@@ -67,15 +66,14 @@ int readWholeFile(const std::filesystem::path& file, std::string& bytes) {
 
 } // namespace
 
-bool WczytajBaze(ProgramState& state, LoadError* error) {
-    std::filesystem::path file = state.file(BazaFileName);
+std::optional<int> LoadStations(const std::filesystem::path& file, StationArray& Stacje,
+                                LoadError* error) {
     std::string bytes;
     if (int failure = readWholeFile(file, bytes)) {
         if (error)
-            error->message = "Nie można wczytać bazy stacji „" + std::string(BazaFileName) +
+            error->message = "Nie można wczytać bazy stacji „" + file.filename().string() +
                              "” z folderu „" + folderOf(file) + "”: " + reason(failure) + ".";
-        return false;
+        return std::nullopt;
     }
-    state.LiczbaStacji = baza::ReadStations(bytes, state.Stacje);
-    return true;
+    return baza::ReadStations(bytes, Stacje);
 }

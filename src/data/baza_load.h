@@ -1,18 +1,20 @@
 #pragma once
 
+#include "data/station.h"
+
+#include <filesystem>
+#include <optional>
 #include <string>
 
-struct ProgramState;
+inline constexpr const char* BazaFileName = "Baza.txt";
 
 // Why "Baza.txt" could not be loaded, in words for the user (UTF-8).
 struct LoadError {
     std::string message;
 };
 
-// Reads "Baza.txt" from the state's folder into Stacje and sets LiczbaStacji. When the file
-// cannot be opened or read, nothing changes and the error is returned; bad values inside the
-// file are not errors. Rebuilding the station table is the caller's part.
-// Returns true on success.
-bool WczytajBaze(ProgramState& state, LoadError* error = nullptr);
-
-inline constexpr const char* BazaFileName = "Baza.txt";
+// Reads a station database file into Stacje[1..] and gives the number of stations read.
+// When the file cannot be opened or read, Stacje is left as it was and the error is given
+// instead; bad values inside the file are not errors.
+std::optional<int> LoadStations(const std::filesystem::path& file, StationArray& Stacje,
+                                LoadError* error = nullptr);

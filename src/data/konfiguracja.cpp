@@ -21,7 +21,7 @@ void TKonfiguracja::setPointSize(float factor) {
     for (std::size_t k = 0; k < 4; ++k) bytes[PointSize + k] = static_cast<std::uint8_t>(raw >> (8 * k));
 }
 
-TKonfiguracja DefaultKonfiguracja() {
+TKonfiguracja DefaultOptions() {
     TKonfiguracja record;
     record[TKonfiguracja::Sound] = 1;
     record[TKonfiguracja::Difficulty] = 1;
@@ -61,7 +61,7 @@ bool writeFully(int fd, const std::uint8_t* data, std::size_t size) {
 
 } // namespace
 
-std::optional<TKonfiguracja> ReadKonfiguracjaFile(const std::filesystem::path& file) {
+std::optional<TKonfiguracja> ReadOptionsFile(const std::filesystem::path& file) {
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     TKonfiguracja record;
@@ -71,7 +71,7 @@ std::optional<TKonfiguracja> ReadKonfiguracjaFile(const std::filesystem::path& f
     return record;
 }
 
-bool WriteKonfiguracjaFile(const std::filesystem::path& file, const TKonfiguracja& record) {
+bool WriteOptionsFile(const std::filesystem::path& file, const TKonfiguracja& record) {
     std::string temporary = file.string() + ".XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) return false;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "data/one_based.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+
+inline constexpr const char* KonfFileName = "Konf.bin";
 
 // The user's options: one 12-byte record, stored as it is in "Konf.bin".
 struct TKonfiguracja {
@@ -20,8 +24,15 @@ struct TKonfiguracja {
 
     std::array<std::uint8_t, Size> bytes{};
 
-    std::uint8_t& operator[](std::size_t offset) { return bytes.at(offset); }
-    std::uint8_t operator[](std::size_t offset) const { return bytes.at(offset); }
+    // Offsets are the constants above; any other stops the program (see IndexOutOfRange).
+    std::uint8_t& operator[](std::size_t offset) {
+        if (offset >= Size) IndexOutOfRange(static_cast<int>(offset), 0, static_cast<int>(Size) - 1);
+        return bytes[offset];
+    }
+    std::uint8_t operator[](std::size_t offset) const {
+        if (offset >= Size) IndexOutOfRange(static_cast<int>(offset), 0, static_cast<int>(Size) - 1);
+        return bytes[offset];
+    }
 
     float pointSize() const;
     void setPointSize(float factor);
@@ -30,12 +41,12 @@ struct TKonfiguracja {
 };
 
 // 01 01 00 00 01 01 00 00 and the float 1.5.
-TKonfiguracja DefaultKonfiguracja();
+TKonfiguracja DefaultOptions();
 
 // The first 12 bytes of the file; nullopt when it is missing, unreadable or shorter.
-std::optional<TKonfiguracja> ReadKonfiguracjaFile(const std::filesystem::path& file);
+std::optional<TKonfiguracja> ReadOptionsFile(const std::filesystem::path& file);
 
 // Replaces the file with the 12 bytes, whole or not at all: the bytes go to a temporary file
 // beside it, which then takes the file's name. False when that failed; the old file is then
 // left as it was.
-bool WriteKonfiguracjaFile(const std::filesystem::path& file, const TKonfiguracja& record);
+bool WriteOptionsFile(const std::filesystem::path& file, const TKonfiguracja& record);

@@ -1,22 +1,34 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 
-// A fixed array indexed from 1, as the database numbers, months and test places are counted.
-template <typename T, std::size_t N> struct OneBased {
-    std::array<T, N> items{};
+// Reports an index outside its array and stops the program. Indices that come from outside
+// (a file, a click, a key) are refused or clamped where they enter; reaching this is a fault
+// of the program, and stopping is better than reading or writing beside the array.
+[[noreturn]] inline void IndexOutOfRange(int index, int first, int last) {
+    std::fprintf(stderr, "aurivel: index %d outside %d..%d\n", index, first, last);
+    std::abort();
+}
 
-    static constexpr int size() { return static_cast<int>(N); }
+// A fixed array indexed from First to Last, as the program counts its stations (1..1000),
+// months (1..12) and test places (0..5). The index is checked in every build.
+template <typename T, int First, int Last> struct IndexedArray {
+    static_assert(First <= Last);
+    std::array<T, static_cast<std::size_t>(Last - First + 1)> items{};
+
+    static constexpr int size() { return Last - First + 1; }
+    static constexpr bool contains(int i) { return i >= First && i <= Last; }
 
     T& operator[](int i) {
-        assert(i >= 1 && i <= static_cast<int>(N));
-        return items[static_cast<std::size_t>(i - 1)];
+        if (!contains(i)) IndexOutOfRange(i, First, Last);
+        return items[static_cast<std::size_t>(i - First)];
     }
     const T& operator[](int i) const {
-        assert(i >= 1 && i <= static_cast<int>(N));
-        return items[static_cast<std::size_t>(i - 1)];
+        if (!contains(i)) IndexOutOfRange(i, First, Last);
+        return items[static_cast<std::size_t>(i - First)];
     }
 
     auto begin() { return items.begin(); }
@@ -24,5 +36,8 @@ template <typename T, std::size_t N> struct OneBased {
     auto begin() const { return items.begin(); }
     auto end() const { return items.end(); }
 
-    friend bool operator==(const OneBased&, const OneBased&) = default;
+    friend bool operator==(const IndexedArray&, const IndexedArray&) = default;
 };
+
+// Counted from 1 to N.
+template <typename T, std::size_t N> using OneBased = IndexedArray<T, 1, static_cast<int>(N)>;

@@ -1,64 +1,40 @@
 #include "data/options.h"
 
-#include "app/program_state.h"
-
-OptionMarks WczytajKonfiguracje(ProgramState& state) {
-    if (auto record = ReadKonfiguracjaFile(state.file(KonfFileName)))
-        state.Konfiguracja = *record;
-    else
-        DomyslnaKonfiguracja(state);
-    return ApplyKonfiguracja(state);
+TKonfiguracja WczytajKonfiguracje(const std::filesystem::path& file) {
+    if (auto record = ReadOptionsFile(file)) return *record;
+    return DomyslnaKonfiguracja(file);
 }
 
-OptionMarks ApplyKonfiguracja(ProgramState& state) {
-    TKonfiguracja& k = state.Konfiguracja;
-    OptionMarks marks;
-
-    state.Dzwieki = k[TKonfiguracja::Sound] != 0 ? 1 : 0;
-    marks.sound = state.Dzwieki != 0;
+OptionsInForce ApplyOptions(TKonfiguracja& k) {
+    OptionsInForce options;
+    options.Dzwieki = k[TKonfiguracja::Sound] != 0 ? 1 : 0;
 
     std::uint8_t difficulty = k[TKonfiguracja::Difficulty];
-    if (difficulty >= 1 && difficulty <= 4) {
-        state.Trudnosc = difficulty;
-        marks.difficulty = difficulty == 4 ? 0 : difficulty;
-    }
+    if (difficulty >= 1 && difficulty <= 4) options.Trudnosc = difficulty;
 
     k[TKonfiguracja::AutoPhoto] = k[TKonfiguracja::AutoPhoto] != 0 ? 1 : 0;
-    marks.autoPhoto = k[TKonfiguracja::AutoPhoto] != 0;
+    options.autoPhoto = k[TKonfiguracja::AutoPhoto] != 0;
 
     std::uint8_t map = k[TKonfiguracja::Map];
-    if (map >= 1 && map <= 3) {
-        state.PlikMapy = MapFileName(map);
-        marks.map = map;
-    }
-    return marks;
+    if (map >= 1 && map <= 3) options.map = map;
+    return options;
 }
 
-void DomyslnaKonfiguracja(ProgramState& state) {
-    state.Konfiguracja = DefaultKonfiguracja();
-    ZapiszKonfiguracje(state);
+std::optional<int> OptionsInForce::difficultyItem() const {
+    if (!Trudnosc) return std::nullopt;
+    return *Trudnosc == 4 ? 0 : *Trudnosc;
 }
 
-bool ZapiszKonfiguracje(const ProgramState& state) {
-    return WriteKonfiguracjaFile(state.file(KonfFileName), state.Konfiguracja);
+TKonfiguracja DomyslnaKonfiguracja(const std::filesystem::path& file) {
+    TKonfiguracja record = DefaultOptions();
+    ZapiszKonfiguracje(file, record);
+    return record;
 }
 
-void UstawTrudnosc(ProgramState& state, int difficulty) {
-    state.Trudnosc = static_cast<std::uint8_t>(difficulty);
-    state.Konfiguracja[TKonfiguracja::Difficulty] = static_cast<std::uint8_t>(difficulty);
-    ZapiszKonfiguracje(state);
+bool ZapiszKonfiguracje(const std::filesystem::path& file, const TKonfiguracja& Konfiguracja) {
+    return WriteOptionsFile(file, Konfiguracja);
 }
 
-void PrzelaczDzwieki(ProgramState& state) {
-    state.Dzwieki = state.Dzwieki != 0 ? 0 : 1;
-    state.Konfiguracja[TKonfiguracja::Sound] = state.Dzwieki;
-    ZapiszKonfiguracje(state);
+std::string MapFileName(int n) {
+    return "mapa" + std::to_string(n) + ".bmp";
 }
-
-void PrzelaczAutomatycznaFotografie(ProgramState& state) {
-    std::uint8_t& autoPhoto = state.Konfiguracja[TKonfiguracja::AutoPhoto];
-    autoPhoto = autoPhoto == 0 ? 1 : 0;
-    ZapiszKonfiguracje(state);
-}
-
-std::string MapFileName(int n) { return "mapa" + std::to_string(n) + ".bmp"; }

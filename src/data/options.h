@@ -1,41 +1,35 @@
 #pragma once
 
+#include "data/konfiguracja.h"
+
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
-struct ProgramState;
+// Reads "Konf.bin". A missing, unreadable or short file is replaced by the defaults, which
+// are written at once.
+TKonfiguracja WczytajKonfiguracje(const std::filesystem::path& file);
 
-inline constexpr const char* KonfFileName = "Konf.bin";
-
-// What the options menu shows after the options were read. An empty optional leaves the
-// menu's marks as the menu was built.
-struct OptionMarks {
-    bool sound = false;             // "Włączone &efekty dźwiękowe"
-    std::optional<int> difficulty;  // 1..3 the one checked, 0 none of the three
-    bool autoPhoto = false;         // "&Automatyczna aktualizacja fotografii"
-    std::optional<int> map;         // 1..3 the one checked
+// What the options record means for the rest of the program. Reading it also turns byte 2 of
+// the record into 0 or 1.
+struct OptionsInForce {
+    std::uint8_t Dzwieki = 0;              // 1 sound on, 0 off
+    std::optional<std::uint8_t> Trudnosc;  // 1..4; unset: a byte outside 1..4 changes nothing
+    std::optional<int> map;                // 1..3, the picture "mapa<n>.bmp"; unset likewise
+    bool autoPhoto = false;                // the automatic photograph update
+    // The difficulty item to check: 1..3, or 0 for none (difficulty 4); unset with Trudnosc.
+    std::optional<int> difficultyItem() const;
 };
+OptionsInForce ApplyOptions(TKonfiguracja& Konfiguracja);
 
-// Reads "Konf.bin" into Konfiguracja (writing the defaults when it is missing, unreadable or
-// short) and applies it to Dzwieki, Trudnosc and PlikMapy. Expects the start-up values
-// Dzwieki = Trudnosc = 1 to be set already.
-OptionMarks WczytajKonfiguracje(ProgramState& state);
+// The defaults, written to the file. A failure to write is ignored.
+TKonfiguracja DomyslnaKonfiguracja(const std::filesystem::path& file);
 
-// Applies the options held in Konfiguracja to Dzwieki, Trudnosc and PlikMapy, and turns
-// byte 2 into 0 or 1.
-OptionMarks ApplyKonfiguracja(ProgramState& state);
-
-// Puts the default options into Konfiguracja and writes them.
-void DomyslnaKonfiguracja(ProgramState& state);
-
-// Writes Konfiguracja to "Konf.bin". A failure changes nothing and is not reported to the
-// user: the options stay in force for this run. Returns whether the file was written.
-bool ZapiszKonfiguracje(const ProgramState& state);
-
-// The option commands' effect on the state, saving at once.
-void UstawTrudnosc(ProgramState& state, int difficulty); // 1..3
-void PrzelaczDzwieki(ProgramState& state);
-void PrzelaczAutomatycznaFotografie(ProgramState& state);
+// Writes the record to "Konf.bin" after an option changed. A failure changes nothing and is
+// not reported to the user: the options stay in force for this run. Returns whether the
+// file was written.
+bool ZapiszKonfiguracje(const std::filesystem::path& file, const TKonfiguracja& Konfiguracja);
 
 // "mapa<n>.bmp" for n = 1..3.
 std::string MapFileName(int n);

@@ -1,6 +1,5 @@
 #include "data/sea_level.h"
 
-#include "app/program_state.h"
 #include "data/numbers.h"
 
 SeaLevelCorrection CorrectionFor(std::int32_t Wys) {
@@ -17,6 +16,6 @@ void ReduceToSeaLevel(TStacja& s) {
     for (int m = 1; m <= 12; ++m) s.T[m] = numbers::SaturateToInt32(std::int64_t{s.T[m]} + c.monthsTenths);
 }
 
-void RedukujTemperatury(ProgramState& state) {
-    for (int i = 1; i <= state.LiczbaStacji && i <= MaxStacji; ++i) ReduceToSeaLevel(state.Stacje[i]);
+void ReduceToSeaLevel(StationArray& Stacje, int count) {
+    for (int i = 1; i <= count && i <= MaxStacji; ++i) ReduceToSeaLevel(Stacje[i]);
 }

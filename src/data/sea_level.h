@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-struct ProgramState;
-struct TStacja;
+#include "data/station.h"
 
 // The lapse-rate correction of a station at altitude Wys (0.6 degrees per 100 m): monthsTenths
 // = Round(Wys * 0.06) for the months, in tenths; meanDegrees = Round(monthsTenths * 0.1) for
@@ -18,5 +17,5 @@ SeaLevelCorrection CorrectionFor(std::int32_t Wys);
 // 32-bit range stays at its bound.
 void ReduceToSeaLevel(TStacja& station);
 
-// Reduces every station of the database. Refilling the table is the caller's part.
-void RedukujTemperatury(ProgramState& state);
+// Reduces every station Stacje[1..count].
+void ReduceToSeaLevel(StationArray& Stacje, int count);

@@ -1,6 +1,5 @@
 #include "data/sort.h"
 
-#include "app/program_state.h"
 
 #include <compare>
 #include <cstdint>
@@ -91,8 +90,4 @@ bool SortStations(StationArray& s, int count, int key) {
         }
     }
     return true;
-}
-
-bool Sortuj(ProgramState& state, int KluczSortowania) {
-    return SortStations(state.Stacje, state.LiczbaStacji, KluczSortowania);
 }

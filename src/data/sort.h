@@ -2,8 +2,6 @@
 
 #include "data/station.h"
 
-struct ProgramState;
-
 // Sort keys 1..32: 1 name, 2 location (ascending); 3 latitude, 5 altitude, 6 mean, 7 range,
 // 8 annual precipitation, 8 + m month m's temperature, 20 + m month m's precipitation
 // (descending); 4 longitude (ascending).
@@ -15,6 +13,3 @@ inline constexpr int LastSortKey = 32;
 // renumbers Lp of the two positions it touched. A key outside 1..32 changes nothing and
 // gives false.
 bool SortStations(StationArray& Stacje, int count, int KluczSortowania);
-
-// The same on the state's database. Refilling the table is the caller's part.
-bool Sortuj(ProgramState& state, int KluczSortowania);

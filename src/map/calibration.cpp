@@ -2,8 +2,6 @@
 
 #include "data/numbers.h"
 
-namespace mapa {
-
 namespace {
 
 // Round(value), held to +-2^40: far beyond any 32-bit position, yet small enough that adding
@@ -12,6 +10,12 @@ std::int64_t RoundedPixels(double value) {
     constexpr std::int64_t limit = std::int64_t{1} << 40;
     std::int64_t pixels = numbers::Round(value);
     return pixels > limit ? limit : pixels < -limit ? -limit : pixels;
+}
+
+std::int32_t FarOffMapAtMost(std::int64_t pixels) {
+    return static_cast<std::int32_t>(pixels > FarOffMap    ? FarOffMap
+                                     : pixels < -FarOffMap ? -FarOffMap
+                                                           : pixels);
 }
 
 float Degrees(std::int64_t pixels, double scale) {
@@ -23,8 +27,8 @@ float Degrees(std::int64_t pixels, double scale) {
 
 } // namespace
 
-Kalibracja KalibrujMape(std::int32_t W, std::int32_t H) {
-    Kalibracja k;
+MapCalibration KalibrujMape(std::int32_t W, std::int32_t H) {
+    MapCalibration k;
     // Products of the size and the reciprocal of the span, not quotients: the two can differ
     // in the last bit, which decides exact halves in GeoNaEkran.
     k.SkalaX = static_cast<double>(W) * (1.0 / 360.0);
@@ -34,19 +38,18 @@ Kalibracja KalibrujMape(std::int32_t W, std::int32_t H) {
     return k;
 }
 
-PunktEkranu Kalibracja::GeoNaEkran(float Szer, float Dlug, std::int32_t Left,
+ScreenPoint MapCalibration::GeoNaEkran(float Szer, float Dlug, std::int32_t Left,
                                    std::int32_t Top) const {
     std::int64_t x = RoundedPixels(static_cast<double>(Dlug) * SkalaX) + PrzesuniecieX + Left;
     std::int64_t y =
         std::int64_t{PrzesuniecieY} + Top - RoundedPixels(static_cast<double>(Szer) * SkalaY);
-    return {numbers::SaturateToInt32(x), numbers::SaturateToInt32(y)};
+    return {FarOffMapAtMost(x), FarOffMapAtMost(y)};
 }
 
-PunktGeo Kalibracja::EkranNaGeo(std::int32_t X, std::int32_t Y, std::int32_t Left,
+GeoPoint MapCalibration::EkranNaGeo(std::int32_t X, std::int32_t Y, std::int32_t Left,
                                 std::int32_t Top) const {
     std::int64_t fromOriginX = std::int64_t{X} - PrzesuniecieX - Left;
     std::int64_t fromOriginY = std::int64_t{PrzesuniecieY} + Top - Y;
     return {Degrees(fromOriginY, SkalaY), Degrees(fromOriginX, SkalaX)};
 }
 
-} // namespace mapa

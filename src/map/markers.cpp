@@ -34,9 +34,9 @@ std::string StationLabelText(const TStacja& S) {
     return text.substr(0, 61);
 }
 
-PixelRect PointRect(const mapa::Kalibracja& calibration, const TStacja& S, int radius, int left,
+PixelRect PointRect(const MapCalibration& calibration, const TStacja& S, int radius, int left,
                     int top) {
-    mapa::PunktEkranu p = calibration.GeoNaEkran(S.Szer, S.Dlug, left, top);
+    ScreenPoint p = calibration.GeoNaEkran(S.Szer, S.Dlug, left, top);
     int d = SaturatedSum(radius, radius);
     return {SaturatedSum(p.X, -std::int64_t{radius}), SaturatedSum(p.Y, -std::int64_t{radius}), d,
             d};

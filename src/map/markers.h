@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/geometry.h"
+#include "base/geometry.h"
 #include "map/calibration.h"
 
 struct TStacja;
@@ -31,5 +31,5 @@ int SaturatedSum(std::int64_t a, std::int64_t b);
 std::string StationLabelText(const TStacja& S);
 
 // The square of a station point of the given radius, centred on the station's place.
-PixelRect PointRect(const mapa::Kalibracja& calibration, const TStacja& S, int radius, int left = 0,
+PixelRect PointRect(const MapCalibration& calibration, const TStacja& S, int radius, int left = 0,
                     int top = 0);

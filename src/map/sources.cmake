@@ -1,3 +1,6 @@
-list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/calibration.cpp)
-list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/markers.cpp)
-list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/pointing.cpp)
+list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/calibration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/map_controller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/markers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pointing.cpp
+)

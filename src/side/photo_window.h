@@ -1,24 +1,21 @@
 #pragma once
 
+#include "app/window_adapter.h"
+#include "side/photo_view.h"
+
 #include <QWidget>
 
-struct ProgramState;
-struct TStacja;
-struct UiPlatform;
 class StretchedPicture;
 
 // The photograph of the station in view, stretched over the whole window, with the station's
 // caption in the title bar.
-class TFotografia : public QWidget {
+class TFotografia : public QWidget, public WindowAdapter<PhotoView> {
     Q_OBJECT
 
 public:
-    TFotografia(ProgramState& state, const UiPlatform& platform);
+    explicit TFotografia(WindowPlacer& placer);
 
-    // Loads the station's photograph, or "Brak.bmp" when it has none, while the automatic
-    // update is on and unless it was the file handled last.
-    void PokazFotografie(const TStacja& S);
-    void UstawOknoFotografii();
+    bool loadPicture(const std::filesystem::path& file) override;
 
     StretchedPicture& picture() { return *Image1; }
 
@@ -26,7 +23,5 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    ProgramState& state_;
-    const UiPlatform& platform_;
     StretchedPicture* Image1;
 };

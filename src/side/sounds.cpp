@@ -1,13 +1,11 @@
 #include "side/sounds.h"
 
-#include "app/platform.h"
-#include "app/program_state.h"
+#include "base/platform.h"
 
 #include <system_error>
 
-void GrajDzwiek(const ProgramState& state, const std::string& fileName, SoundPlayer& player) {
-    if (state.Dzwieki == 0) return;
-    std::filesystem::path file = state.file(fileName);
+void GrajDzwiek(const std::filesystem::path& file, std::uint8_t Dzwieki, SoundPlayer& player) {
+    if (Dzwieki == 0) return;
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(file, ignored)) return;
     player.play(file);

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 class SoundPlayer;
-struct ProgramState;
 
 // Plays one of the program's sound files on a player, waiting until it ends. Nothing happens
-// when sounds are off or the file is not in the program's folder.
-void GrajDzwiek(const ProgramState& state, const std::string& fileName, SoundPlayer& player);
+// when sounds are off (Dzwieki 0) or the file is not there; anything but a plain file (a
+// folder, a pipe) counts as not there.
+void GrajDzwiek(const std::filesystem::path& file, std::uint8_t Dzwieki, SoundPlayer& player);
 
 // The text without leading and trailing spaces (only the space character counts).
 std::string Przytnij(std::string_view text);

@@ -1,12 +1,11 @@
 #include "side/statistics.h"
 
-#include "app/program_state.h"
 
-StationCounts CountStations(const ProgramState& state) {
+StationCounts CountStations(const StationArray& Stacje, int count) {
     StationCounts result;
     auto& c = result.counts;
-    for (int i = 1; i <= state.LiczbaStacji && i <= MaxStacji; ++i) {
-        const TStacja& s = state.Stacje[i];
+    for (int i = 1; i <= count && i <= MaxStacji; ++i) {
+        const TStacja& s = Stacje[i];
         int hemisphere = s.Szer > 0 ? 2 : 3;
         bool zoneKnown = s.Strefa >= 1 && s.Strefa <= 6;
         ++c[7][1];

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-struct ProgramState;
+#include "data/station.h"
 
 // How the stations spread over the climatic zones and the hemispheres.
 // counts[r][c]: rows 1..6 the zones, row 7 all stations; column 1 both hemispheres, 2 north,
@@ -15,7 +15,7 @@ struct StationCounts {
 
 // A station whose zone is outside 1..6 counts only in the totals row, so that the total is
 // always the number of stations.
-StationCounts CountStations(const ProgramState& state);
+StationCounts CountStations(const StationArray& Stacje, int count);
 
 // Heading texts, UTF-8: row headings 1..7 and column headings 0..3.
 std::string StatisticsRowHeading(int row);

@@ -1,6 +1,5 @@
 #include "side/statistics_window.h"
 
-#include "app/program_state.h"
 #include "side/statistics.h"
 
 #include <QHeaderView>
@@ -21,10 +20,11 @@ QTableWidgetItem* headingCell(const std::string& text) {
 
 } // namespace
 
-TStatystyka::TStatystyka(const ProgramState& state)
+TStatystyka::TStatystyka(WindowPlacer& placer)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      state_(state), StringGrid1(new QTableWidget(Rows, Columns, this)) {
+      WindowAdapter<StatisticsView>(*this, placer),
+      StringGrid1(new QTableWidget(Rows, Columns, this)) {
     setWindowTitle(QStringLiteral("Statystyka - ilość stacji"));
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
@@ -40,11 +40,13 @@ TStatystyka::TStatystyka(const ProgramState& state)
     resize(160 + 3 * 80 + 8, Rows * 19 + 8);
 }
 
-void TStatystyka::CountAndShow() {
+void TStatystyka::showInFront() {
     show();
     raise();
     activateWindow();
-    StationCounts counts = CountStations(state_);
+}
+
+void TStatystyka::showCounts(const StationCounts& counts) {
     for (int r = 1; r < Rows; ++r)
         for (int c = 1; c < Columns; ++c) {
             auto* item = new QTableWidgetItem(QString::number(counts.at(r, c)));

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "app/window_adapter.h"
+#include "side/statistics_view.h"
+
 #include <QWidget>
 
-struct ProgramState;
 class QTableWidget;
 
 // How many stations lie in each climatic zone, in both hemispheres and in each one.
-class TStatystyka : public QWidget {
+class TStatystyka : public QWidget, public WindowAdapter<StatisticsView> {
     Q_OBJECT
 
 public:
-    explicit TStatystyka(const ProgramState& state);
+    explicit TStatystyka(WindowPlacer& placer);
 
-    // Shows the window in front and counts the stations anew.
-    void CountAndShow();
+    void showInFront() override;
+    void showCounts(const StationCounts& counts) override;
 
     QTableWidget& grid() { return *StringGrid1; }
 
@@ -21,6 +23,5 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    const ProgramState& state_;
     QTableWidget* StringGrid1;
 };

@@ -1,4 +1,3 @@
-#include "app/program_state.h"
 #include "data/baza_format.h"
 #include "data/baza_load.h"
 
@@ -14,9 +13,8 @@ namespace {
 
 struct BazaLoad : ::testing::Test {
     TempFolder folder;
-    std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-
-    BazaLoad() { state->Folder = folder.path(); }
+    std::filesystem::path file = folder / "Baza.txt";
+    std::unique_ptr<StationArray> Stacje = std::make_unique<StationArray>();
 
     void writeStations(int count) {
         std::vector<TStacja> stations;
@@ -30,28 +28,23 @@ struct BazaLoad : ::testing::Test {
 TEST_F(BazaLoad, ReadsTheFileFromTheFolder) {
     writeStations(3);
     LoadError error;
-    ASSERT_TRUE(WczytajBaze(*state, &error));
-    EXPECT_EQ(state->LiczbaStacji, 3);
-    EXPECT_EQ(state->Stacje[3], SampleStation(3));
+    EXPECT_EQ(LoadStations(file, *Stacje, &error), 3);
+    EXPECT_EQ((*Stacje)[3], SampleStation(3));
 }
 
 TEST_F(BazaLoad, AnEmptyFileGivesAnEmptyDatabase) {
-    writeStations(3);
-    ASSERT_TRUE(WczytajBaze(*state));
     folder.write("Baza.txt", "");
-    ASSERT_TRUE(WczytajBaze(*state));
-    EXPECT_EQ(state->LiczbaStacji, 0);
+    EXPECT_EQ(LoadStations(file, *Stacje), 0);
 }
 
 TEST_F(BazaLoad, AMissingFileKeepsWhatWasLoadedAndNamesFileAndFolder) {
     writeStations(4);
-    ASSERT_TRUE(WczytajBaze(*state));
-    std::filesystem::remove(folder.path() / "Baza.txt");
+    ASSERT_EQ(LoadStations(file, *Stacje), 4);
+    std::filesystem::remove(file);
 
     LoadError error;
-    EXPECT_FALSE(WczytajBaze(*state, &error));
-    EXPECT_EQ(state->LiczbaStacji, 4);
-    EXPECT_EQ(state->Stacje[4], SampleStation(4));
+    EXPECT_EQ(LoadStations(file, *Stacje, &error), std::nullopt);
+    EXPECT_EQ((*Stacje)[4], SampleStation(4));
     EXPECT_NE(error.message.find("Baza.txt"), std::string::npos) << error.message;
     EXPECT_NE(error.message.find(folder.path().string()), std::string::npos) << error.message;
     EXPECT_NE(error.message.find("nie ma takiego pliku"), std::string::npos) << error.message;
@@ -60,8 +53,7 @@ TEST_F(BazaLoad, AMissingFileKeepsWhatWasLoadedAndNamesFileAndFolder) {
 TEST_F(BazaLoad, AFolderInPlaceOfTheFileIsAnError) {
     std::filesystem::create_directory(folder.path() / "Baza.txt");
     LoadError error;
-    EXPECT_FALSE(WczytajBaze(*state, &error));
-    EXPECT_EQ(state->LiczbaStacji, 0);
+    EXPECT_EQ(LoadStations(file, *Stacje, &error), std::nullopt);
     EXPECT_NE(error.message.find("folder"), std::string::npos) << error.message;
 }
 
@@ -70,17 +62,15 @@ TEST_F(BazaLoad, AnUnreadableFileIsAnError) {
     writeStations(1);
     std::filesystem::permissions(folder.path() / "Baza.txt", std::filesystem::perms::none);
     LoadError error;
-    EXPECT_FALSE(WczytajBaze(*state, &error));
+    EXPECT_EQ(LoadStations(file, *Stacje, &error), std::nullopt);
     EXPECT_NE(error.message.find("uprawnień"), std::string::npos) << error.message;
 }
 
-TEST_F(BazaLoad, TheWorkingDirectoryIsTheDefaultFolder) {
+TEST_F(BazaLoad, ABareNameIsLookedUpInTheWorkingDirectory) {
     writeStations(2);
     auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
-    auto fresh = std::make_unique<ProgramState>();
-    bool loaded = WczytajBaze(*fresh);
+    std::optional<int> count = LoadStations("Baza.txt", *Stacje);
     std::filesystem::current_path(previous);
-    EXPECT_TRUE(loaded);
-    EXPECT_EQ(fresh->LiczbaStacji, 2);
+    EXPECT_EQ(count, 2);
 }

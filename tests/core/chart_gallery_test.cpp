@@ -1,5 +1,6 @@
 // Real climates drawn whole. Set AURIVEL_CHART_GALLERY to a folder to get each chart there as
 // a PPM picture to look at.
+#include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
 #include "charts/ppm_file.h"
 #include "charts/raster_canvas.h"
@@ -84,6 +85,13 @@ Colour Cell(const Chart& chart, int m) {
                                  static_cast<int>(chart.layout.Base + 13));
 }
 
+// The precipitation scale changes only the bars: the curve lies in the same rows.
+void ExpectTheSameCurveOnTheLinearScale(const Climate& climate, const Chart& logarithmic, int w,
+                                        int h) {
+    const Chart linear = Draw(climate, w, h, 1);
+    EXPECT_EQ(RedRows(linear.canvas), RedRows(logarithmic.canvas)) << climate.file << " " << w;
+}
+
 bool Cold(Colour c) {
     return c.b == 255 && c.r == c.g;
 }
@@ -103,7 +111,7 @@ TEST(ChartGallery, SingaporeIsHotWetAndEven) {
             const Colour cell = Cell(chart, m);
             EXPECT_TRUE(cell.g > cell.r && cell.g > cell.b) << m; // wet: green to olive
         }
-        Draw(Singapore, w, h, 1);
+        ExpectTheSameCurveOnTheLinearScale(Singapore, chart, w, h);
     }
 }
 
@@ -118,7 +126,7 @@ TEST(ChartGallery, YakutskSwingsFromDeepFrostToSummer) {
             EXPECT_TRUE(Cold(Cell(chart, m))) << m;
         for (int m : {5, 6, 7, 8, 9})
             EXPECT_FALSE(Cold(Cell(chart, m))) << m;
-        Draw(Yakutsk, w, h, 1);
+        ExpectTheSameCurveOnTheLinearScale(Yakutsk, chart, w, h);
     }
 }
 
@@ -152,7 +160,7 @@ TEST(ChartGallery, KrakowHasFiveColdMonthsAndAJulyTop) {
         const ChartLayout& l = chart.layout;
         EXPECT_NEAR(top, l.Base - std::lround((18.4 + 50) * l.TS) - 1, 1) << w;
         EXPECT_NEAR(bottom, l.Base - std::lround((-2.1 + 50) * l.TS) + 1, 1) << w;
-        Draw(Krakow, w, h, 1);
+        ExpectTheSameCurveOnTheLinearScale(Krakow, chart, w, h);
     }
 }
 
@@ -161,6 +169,14 @@ TEST(ChartGallery, CherrapunjiFillsTheLinearScale) {
     // June's 2536 mm show all four tiers, the last one lime.
     const int x = static_cast<int>(chart.layout.x0(6) + chart.layout.M / 2);
     EXPECT_EQ(chart.canvas.colourAt(x, static_cast<int>(chart.layout.Base - 10)), colours::Lime);
-    Draw(Cherrapunji, 600, 450, 0);
-    Draw(Cherrapunji, 260, 200, 1);
+    // On the logarithmic scale June's bar reaches nine tenths of the chart's height.
+    const Chart logarithmic = Draw(Cherrapunji, 600, 450, 0);
+    const BarColours colours = *BarColourSet(1, Rgb(128, 128, 128));
+    const int nineTenths = static_cast<int>(logarithmic.layout.Base - logarithmic.layout.H * 9 / 10);
+    EXPECT_EQ(logarithmic.canvas.colourAt(x, nineTenths), colours[1]);
+    // A small chart's columns are too narrow for the fourth tier (3 insets of 3 pixels on an
+    // 18-pixel column leave none): the third tier is the last one seen.
+    const Chart small = Draw(Cherrapunji, 260, 200, 1);
+    const int xs = static_cast<int>(small.layout.x0(6) + small.layout.M / 2);
+    EXPECT_EQ(small.canvas.colourAt(xs, static_cast<int>(small.layout.Base - 3)), colours[3]);
 }

@@ -1,3 +1,4 @@
+#include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
 #include "charts/glyphs.h"
 #include "charts/raster_canvas.h"

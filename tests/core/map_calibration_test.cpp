@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <limits>
 
-using mapa::KalibrujMape;
-using mapa::PunktEkranu;
 
 namespace {
 
@@ -69,7 +67,7 @@ TEST(GeoNaEkran, RoundsEachProductHalvesToEven) {
     auto k = KalibrujMape(720, 352); // 2 pixels a degree, origin (361, 181)
     struct Case {
         float szer, dlug;
-        PunktEkranu expected;
+        ScreenPoint expected;
     } cases[] = {
         {45, 10.25f, {381, 91}},        // 20.5 -> 20
         {45, 10.75f, {383, 91}},        // 21.5 -> 22
@@ -100,7 +98,7 @@ TEST(GeoNaEkran, HasNoWrapAroundAtTheDateLine) {
 
 TEST(GeoNaEkran, PictureOffsetMovesEveryPosition) {
     auto k = KalibrujMape(720, 352);
-    EXPECT_EQ(k.GeoNaEkran(45, 10.25f, 7, -3), (PunktEkranu{388, 88}));
+    EXPECT_EQ(k.GeoNaEkran(45, 10.25f, 7, -3), (ScreenPoint{388, 88}));
     auto back = k.EkranNaGeo(388, 88, 7, -3);
     EXPECT_FLOAT_EQ(back.Szer, 45.0f); // 181 - 3 - 88 = 90 pixels north of the origin
     EXPECT_FLOAT_EQ(back.Dlug, 10.0f);
@@ -137,35 +135,36 @@ TEST(EkranNaGeo, ReturnsEveryPlaceWithinHalfAPixel) {
     }
 }
 
-TEST(Kalibracja, AbsurdCoordinatesSaturateInsteadOfOverflowing) {
+TEST(MapCalibration, AbsurdCoordinatesStayWithinTheFarOffRange) {
     auto k = KalibrujMape(720, 352);
+    constexpr std::int32_t Far = FarOffMap;
     struct Case {
         float szer, dlug;
-        PunktEkranu expected;
+        ScreenPoint expected;
     } cases[] = {
-        {FloatMax, FloatMax, {Int32Max, Int32Min}},
-        {-FloatMax, -FloatMax, {Int32Min, Int32Max}},
-        {3.4e38f, -3.4e38f, {Int32Min, Int32Min}},
-        {1e9f, 1e9f, {2000000361, -1999999819}}, // large, yet still a 32-bit position
-        {1e10f, 1e10f, {Int32Max, Int32Min}},
+        {FloatMax, FloatMax, {Far, -Far}},
+        {-FloatMax, -FloatMax, {-Far, Far}},
+        {3.4e38f, -3.4e38f, {-Far, -Far}},
+        {1e6f, 1e6f, {Far, -Far}},
+        {1e4f, -1e4f, {-20000 + 361, -20000 + 181}}, // far off, yet as computed
+        {1e30f, 0, {361, -Far}},
         {std::numeric_limits<float>::infinity(),
          -std::numeric_limits<float>::infinity(),
-         {Int32Min, Int32Min}},
+         {-Far, -Far}},
         {std::nanf(""), std::nanf(""), {361, 181}},
     };
     for (auto c : cases) {
         EXPECT_EQ(k.GeoNaEkran(c.szer, c.dlug), c.expected) << c.szer << " " << c.dlug;
     }
-    // The offsets join the sum before it saturates: neither they nor an absurd coordinate wrap
-    // around, and a huge offset does not bring an absurd place back into view.
-    EXPECT_EQ(k.GeoNaEkran(0, 0, Int32Max, Int32Max), (PunktEkranu{Int32Max, Int32Max}));
-    EXPECT_EQ(k.GeoNaEkran(0, 0, Int32Min, Int32Min),
-              (PunktEkranu{Int32Min + 361, Int32Min + 181}));
-    EXPECT_EQ(k.GeoNaEkran(0, -FloatMax, Int32Max, 0).X, Int32Min);
-    EXPECT_EQ(k.GeoNaEkran(FloatMax, 0, 0, Int32Max).Y, Int32Min);
+    // The offsets join the sum before it is held in range: neither they nor an absurd
+    // coordinate wrap around, and a huge offset does not bring an absurd place back into view.
+    EXPECT_EQ(k.GeoNaEkran(0, 0, Int32Max, Int32Max), (ScreenPoint{Far, Far}));
+    EXPECT_EQ(k.GeoNaEkran(0, 0, Int32Min, Int32Min), (ScreenPoint{-Far, -Far}));
+    EXPECT_EQ(k.GeoNaEkran(0, -FloatMax, Int32Max, 0).X, -Far);
+    EXPECT_EQ(k.GeoNaEkran(FloatMax, 0, 0, Int32Max).Y, -Far);
 }
 
-TEST(Kalibracja, ExtremePixelsAndSizesGiveFiniteDegrees) {
+TEST(MapCalibration, ExtremePixelsAndSizesGiveFiniteDegrees) {
     auto k = KalibrujMape(720, 352);
     auto far = k.EkranNaGeo(Int32Max, Int32Min, Int32Min, Int32Max);
     EXPECT_FLOAT_EQ(far.Dlug, (4294967295.0 - 361) / 2);
@@ -174,14 +173,14 @@ TEST(Kalibracja, ExtremePixelsAndSizesGiveFiniteDegrees) {
     auto huge = KalibrujMape(Int32Max, Int32Max);
     EXPECT_EQ(huge.PrzesuniecieX, 1075889307); // Round(1075889307.147)
     EXPECT_EQ(huge.PrzesuniecieY, 1105954078); // Round(1105954078.205)
-    // 180 x 2147483647 / 360 = 1073741823.5 rounds to the even ...824; the sum passes 2^31.
-    EXPECT_EQ(huge.GeoNaEkran(0, 180).X, Int32Max);
-    EXPECT_EQ(huge.GeoNaEkran(0, -180).X, 1075889307 - 1073741824);
+    // 180 x 2147483647 / 360 = 1073741823.5 rounds to the even ...824: far off either way.
+    EXPECT_EQ(huge.GeoNaEkran(0, 180).X, FarOffMap);
+    EXPECT_EQ(huge.GeoNaEkran(0, -180).X, FarOffMap); // 1075889307 - 1073741824
 
     // A picture without size: every place lands on the offset, every pixel on latitude and
     // longitude 0.
     auto none = KalibrujMape(0, 0);
-    EXPECT_EQ(none.GeoNaEkran(45, 10, 3, 4), (PunktEkranu{3, 4}));
+    EXPECT_EQ(none.GeoNaEkran(45, 10, 3, 4), (ScreenPoint{3, 4}));
     auto nowhere = none.EkranNaGeo(100, -100);
     EXPECT_EQ(nowhere.Szer, 0);
     EXPECT_EQ(nowhere.Dlug, 0);

@@ -21,7 +21,7 @@ struct Places {
         }
     }
     int nearest(float szer, float dlug, int screenWidth = 1024) const {
-        return NajblizszaStacja(*stations, count, szer, dlug, screenWidth);
+        return NearestStation(*stations, count, szer, dlug, screenWidth);
     }
 };
 

@@ -1,4 +1,5 @@
-#include "app/program_state.h"
+#include "data/baza_load.h"
+#include "data/sort.h"
 #include "data/baza_format.h"
 #include "data/baza_load.h"
 #include "data/sea_level.h"
@@ -60,29 +61,26 @@ TEST(SeaLevel, MonthsStayInTheir32BitRange) {
 
 TEST(SeaLevel, OnThenOffGivesBackTheFileExactly) {
     TempFolder folder;
-    auto state = std::make_unique<ProgramState>();
-    state->Folder = folder.path();
     std::vector<TStacja> stations;
     for (int i = 1; i <= 30; ++i) stations.push_back(SampleStation(i));
     folder.write("Baza.txt", baza::FormatStations(stations));
 
-    ASSERT_TRUE(WczytajBaze(*state));
-    auto original = std::make_unique<StationArray>(state->Stacje);
-    RedukujTemperatury(*state);
-    Sortuj(*state, 6);
-    EXPECT_NE(state->Stacje, *original);
-    ASSERT_TRUE(WczytajBaze(*state));
-    EXPECT_EQ(state->LiczbaStacji, 30);
-    EXPECT_EQ(state->Stacje, *original);
+    auto Stacje = std::make_unique<StationArray>();
+    ASSERT_EQ(LoadStations(folder / "Baza.txt", *Stacje), 30);
+    auto original = std::make_unique<StationArray>(*Stacje);
+    ReduceToSeaLevel(*Stacje, 30);
+    SortStations(*Stacje, 30, 6);
+    EXPECT_NE(*Stacje, *original);
+    ASSERT_EQ(LoadStations(folder / "Baza.txt", *Stacje), 30);
+    EXPECT_EQ(*Stacje, *original);
 }
 
 TEST(SeaLevel, ReducesOnlyTheLoadedStations) {
-    auto state = std::make_unique<ProgramState>();
-    state->LiczbaStacji = 1;
-    state->Stacje[1].Wys = 1000;
-    state->Stacje[2].Wys = 1000;
-    RedukujTemperatury(*state);
-    EXPECT_EQ(state->Stacje[1].T[5], 60);
-    EXPECT_EQ(state->Stacje[1].SrT, 6.0f);
-    EXPECT_EQ(state->Stacje[2].T[5], 0);
+    auto Stacje = std::make_unique<StationArray>();
+    (*Stacje)[1].Wys = 1000;
+    (*Stacje)[2].Wys = 1000;
+    ReduceToSeaLevel(*Stacje, 1);
+    EXPECT_EQ((*Stacje)[1].T[5], 60);
+    EXPECT_EQ((*Stacje)[1].SrT, 6.0f);
+    EXPECT_EQ((*Stacje)[2].T[5], 0);
 }

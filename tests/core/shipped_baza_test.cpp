@@ -1,6 +1,5 @@
 // The station database the program ships, data/Baza.txt, read as the program reads it.
 
-#include "app/program_state.h"
 #include "data/baza_format.h"
 #include "data/baza_load.h"
 #include "data/cp1250.h"
@@ -55,14 +54,21 @@ Lines splitCrLf(const std::string& bytes) {
     return out;
 }
 
+// The database as the program holds it.
+struct Database {
+    StationArray Stacje;
+    int LiczbaStacji = 0;
+};
+
 // Loaded once for all tests: the program's own loader on the shipped folder.
 class ShippedBaza : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        state = std::make_unique<ProgramState>();
-        state->Folder = dataFolder();
+        state = std::make_unique<Database>();
         LoadError error;
-        loaded = WczytajBaze(*state, &error);
+        std::optional<int> count = LoadStations(dataFolder() / "Baza.txt", state->Stacje, &error);
+        loaded = count.has_value();
+        state->LiczbaStacji = count.value_or(0);
         loadMessage = error.message;
         bytes = shippedBytes();
         lines = splitCrLf(bytes);
@@ -73,14 +79,14 @@ protected:
     static const TStacja& station(int i) { return state->Stacje[i]; }
     static std::string name(int i) { return cp1250::ToUtf8(station(i).Nazwa.view()); }
 
-    static std::unique_ptr<ProgramState> state;
+    static std::unique_ptr<Database> state;
     static bool loaded;
     static std::string loadMessage;
     static std::string bytes;
     static Lines lines;
 };
 
-std::unique_ptr<ProgramState> ShippedBaza::state;
+std::unique_ptr<Database> ShippedBaza::state;
 bool ShippedBaza::loaded = false;
 std::string ShippedBaza::loadMessage;
 std::string ShippedBaza::bytes;

@@ -1,4 +1,3 @@
-#include "app/program_state.h"
 #include "data/sort.h"
 
 #include "stations.h"
@@ -11,8 +10,16 @@
 
 namespace {
 
+// A database as the sort sees it.
+struct Database {
+    StationArray Stacje;
+    int LiczbaStacji = 0;
+};
+
 struct Sorting : ::testing::Test {
-    std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+    std::unique_ptr<Database> state = std::make_unique<Database>();
+
+    bool sortBy(int key) { return SortStations(state->Stacje, state->LiczbaStacji, key); }
 
     // Stations named by the letters of names, in that order, Lp 1..n, with the given setter
     // applied to each with its index.
@@ -44,7 +51,7 @@ TEST_F(Sorting, EqualKeysKeepTheEarliestAsBest) {
     // 5.0, 7.0, 7.0 by mean temperature: the 7.0 of position 2, then position 3, then 5.0.
     const float srt[] = {5.0f, 7.0f, 7.0f};
     fill("ABC", [&](TStacja& s, int i) { s.SrT = srt[i - 1]; });
-    Sortuj(*state, 6);
+    sortBy(6);
     EXPECT_EQ(order(), "BCA");
 }
 
@@ -52,20 +59,20 @@ TEST_F(Sorting, AnExchangeCarriesARecordPastEqualOnes) {
     // A and B equal, C largest: exchanging positions 1 and 3 reverses A and B.
     const float srt[] = {1.0f, 1.0f, 9.0f};
     fill("ABC", [&](TStacja& s, int i) { s.SrT = srt[i - 1]; });
-    Sortuj(*state, 6);
+    sortBy(6);
     EXPECT_EQ(order(), "CBA");
 }
 
 TEST_F(Sorting, EachExchangeRenumbersTheTwoPositions) {
     // Already in order: nothing is exchanged, and the last station keeps the Lp of the file.
     fill("ABCD", [](TStacja& s, int i) { s.Lp = 100 + i; s.Wys = 1000 - i; });
-    Sortuj(*state, 5);
+    sortBy(5);
     EXPECT_EQ(order(), "ABCD");
     EXPECT_EQ(ordinals(), (std::vector<int>{1, 2, 3, 104}));
 
     // The last position takes part in an exchange: it is renumbered too.
     fill("ABCD", [](TStacja& s, int i) { s.Lp = 100 + i; s.Wys = i; });
-    Sortuj(*state, 5);
+    sortBy(5);
     EXPECT_EQ(order(), "DCBA");
     EXPECT_EQ(ordinals(), (std::vector<int>{1, 2, 3, 4}));
 }
@@ -76,7 +83,7 @@ TEST_F(Sorting, TextsCompareByTheirCodePageBytes) {
     state->LiczbaStacji = 4;
     const char* names[] = {"\xA3\xF3\x64\x9F", "abc", "Zakopane", "ab"};
     for (int i = 1; i <= 4; ++i) state->Stacje[i] = SampleStation(i, names[i - 1]);
-    Sortuj(*state, 1);
+    sortBy(1);
     EXPECT_EQ(state->Stacje[1].Nazwa.view(), "Zakopane");
     EXPECT_EQ(state->Stacje[2].Nazwa.view(), "ab");
     EXPECT_EQ(state->Stacje[3].Nazwa.view(), "abc");
@@ -102,7 +109,7 @@ TEST_F(Sorting, EveryKeySortsItsFieldInItsDirection) {
         fill("PQRS", rising);
         // Put them out of order first so that every key has work to do.
         std::swap(state->Stacje[1], state->Stacje[3]);
-        ASSERT_TRUE(Sortuj(*state, key));
+        ASSERT_TRUE(sortBy(key));
         bool ascendingKey = key == 1 || key == 2 || key == 4;
         EXPECT_EQ(order(), ascendingKey ? "PQRS" : "SRQP") << "key " << key;
     }
@@ -114,11 +121,11 @@ TEST_F(Sorting, AMonthKeyLooksAtThatMonthOnly) {
         s.T[7] = -i;     // July: A warmest
         s.O[12] = 10 - i; // December: A wettest
     });
-    Sortuj(*state, 8 + 7);
+    sortBy(8 + 7);
     EXPECT_EQ(order(), "ABC");
-    Sortuj(*state, 8 + 1);
+    sortBy(8 + 1);
     EXPECT_EQ(order(), "CBA");
-    Sortuj(*state, 20 + 12);
+    sortBy(20 + 12);
     EXPECT_EQ(order(), "ABC");
 }
 
@@ -129,30 +136,30 @@ TEST_F(Sorting, WestAndNorthComeFirst) {
         s.Szer = lat[i - 1];
         s.Dlug = lon[i - 1];
     });
-    Sortuj(*state, 4);
+    sortBy(4);
     EXPECT_EQ(order(), "BAC");
-    Sortuj(*state, 3);
+    sortBy(3);
     EXPECT_EQ(order(), "BCA");
 }
 
 TEST_F(Sorting, SmallDatabasesAndBadKeysChangeNothing) {
     fill("A", [](TStacja& s, int) { s.Lp = 9; });
-    EXPECT_TRUE(Sortuj(*state, 3));
+    EXPECT_TRUE(sortBy(3));
     EXPECT_EQ(state->Stacje[1].Lp, 9);
 
     state->LiczbaStacji = 0;
-    EXPECT_TRUE(Sortuj(*state, 1));
+    EXPECT_TRUE(sortBy(1));
 
     fill("BA", [](TStacja&, int) {});
-    EXPECT_FALSE(Sortuj(*state, 0));
-    EXPECT_FALSE(Sortuj(*state, 33));
+    EXPECT_FALSE(sortBy(0));
+    EXPECT_FALSE(sortBy(33));
     EXPECT_EQ(order(), "BA");
 }
 
 TEST_F(Sorting, RecordsAboveTheCountAreNotTouched) {
     fill("CBA", [](TStacja&, int) {});
     state->LiczbaStacji = 2;
-    Sortuj(*state, 1);
+    sortBy(1);
     EXPECT_EQ(order(), "BC");
     EXPECT_EQ(state->Stacje[3].Nazwa.view(), "A");
 }
@@ -160,6 +167,6 @@ TEST_F(Sorting, RecordsAboveTheCountAreNotTouched) {
 TEST_F(Sorting, ExtremeValuesCompareByValue) {
     const std::int32_t wys[] = {-2147483647 - 1, 2147483647, 0};
     fill("ABC", [&](TStacja& s, int i) { s.Wys = wys[i - 1]; });
-    Sortuj(*state, 5);
+    sortBy(5);
     EXPECT_EQ(order(), "BCA");
 }

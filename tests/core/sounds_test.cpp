@@ -1,5 +1,4 @@
-#include "app/platform.h"
-#include "app/program_state.h"
+#include "base/platform.h"
 #include "side/sounds.h"
 
 #include "temp_folder.h"
@@ -7,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -34,21 +34,20 @@ TEST(Przytnij, RemovesOnlyOuterSpaces) {
 TEST(GrajDzwiek, PlaysAnExistingFileOnlyWhileSoundsAreOn) {
     TempFolder folder;
     folder.write("aplaus.wav", "RIFF");
-    auto state = std::make_unique<ProgramState>();
-    state->Folder = folder.path();
     RecordingPlayer player;
 
-    state->Dzwieki = 0;
-    GrajDzwiek(*state, "aplaus.wav", player);
+    GrajDzwiek(folder / "aplaus.wav", 0, player);
     EXPECT_TRUE(player.played.empty());
 
-    state->Dzwieki = 5; // anything but 0 is on
-    GrajDzwiek(*state, "aplaus.wav", player);
-    GrajDzwiek(*state, "zle.wav", player); // missing: silence
+    // Anything but 0 is on.
+    GrajDzwiek(folder / "aplaus.wav", 5, player);
+    GrajDzwiek(folder / "zle.wav", 5, player); // missing: silence
     ASSERT_EQ(player.played.size(), 1u);
-    EXPECT_EQ(player.played[0], folder.path() / "aplaus.wav");
+    EXPECT_EQ(player.played[0], folder / "aplaus.wav");
 
-    std::filesystem::create_directory(folder.path() / "woda.wav");
-    GrajDzwiek(*state, "woda.wav", player); // a folder is not a sound
+    std::filesystem::create_directory(folder / "woda.wav");
+    GrajDzwiek(folder / "woda.wav", 1, player); // a folder is not a sound
+    ASSERT_EQ(::mkfifo((folder / "zle.wav").c_str(), 0644), 0);
+    GrajDzwiek(folder / "zle.wav", 1, player); // nor is a pipe
     EXPECT_EQ(player.played.size(), 1u);
 }

@@ -1,4 +1,4 @@
-#include "app/program_state.h"
+#include "base/program_state.h"
 #include "side/statistics.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ void add(ProgramState& state, int zone, float latitude) {
 TEST(Statistics, OneNorthernStationOfZoneThree) {
     auto state = std::make_unique<ProgramState>();
     add(*state, 3, 31.2f);
-    StationCounts c = CountStations(*state);
+    StationCounts c = CountStations(state->Stacje, state->LiczbaStacji);
     for (int r = 1; r <= 7; ++r)
         for (int col = 1; col <= 3; ++col) {
             bool counted = (r == 3 || r == 7) && (col == 1 || col == 2);
@@ -35,7 +35,7 @@ TEST(Statistics, TheEquatorCountsSouthAndOddZonesOnlyInTheTotal) {
     add(*state, 0, 45.0f);
     add(*state, 7, -45.0f);
     add(*state, -2147483647 - 1, 10.0f);
-    StationCounts c = CountStations(*state);
+    StationCounts c = CountStations(state->Stacje, state->LiczbaStacji);
     EXPECT_EQ(c.at(1, 1), 3);
     EXPECT_EQ(c.at(1, 2), 1);
     EXPECT_EQ(c.at(1, 3), 2);
@@ -49,10 +49,10 @@ TEST(Statistics, TheEquatorCountsSouthAndOddZonesOnlyInTheTotal) {
 TEST(Statistics, CountingAgainGivesTheSameNumbers) {
     auto state = std::make_unique<ProgramState>();
     add(*state, 5, 52.0f);
-    EXPECT_EQ(CountStations(*state).at(5, 2), 1);
-    EXPECT_EQ(CountStations(*state).at(5, 2), 1);
+    EXPECT_EQ(CountStations(state->Stacje, state->LiczbaStacji).at(5, 2), 1);
+    EXPECT_EQ(CountStations(state->Stacje, state->LiczbaStacji).at(5, 2), 1);
     state->LiczbaStacji = 0;
-    EXPECT_EQ(CountStations(*state).at(7, 1), 0);
+    EXPECT_EQ(CountStations(state->Stacje, state->LiczbaStacji).at(7, 1), 0);
 }
 
 TEST(Statistics, Headings) {

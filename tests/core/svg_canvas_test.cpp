@@ -1,3 +1,4 @@
+#include "charts/bar_colours.h"
 #include "charts/svg_canvas.h"
 
 #include "charts/chart_renderer.h"

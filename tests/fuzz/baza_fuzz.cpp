@@ -1,6 +1,5 @@
 // Any bytes as "Baza.txt": the reader, and what later works on its values, must stay within
 // their arrays and free of undefined behaviour, and a database written out reads back the same.
-#include "app/program_state.h"
 #include "data/baza_format.h"
 #include "data/numbers.h"
 #include "data/sea_level.h"
@@ -11,7 +10,11 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static auto state = std::make_unique<ProgramState>();
+    struct Database {
+        StationArray Stacje;
+        int LiczbaStacji = 0;
+    };
+    static auto state = std::make_unique<Database>();
     static auto again = std::make_unique<StationArray>();
     std::string_view file(reinterpret_cast<const char*>(data), size);
 
@@ -26,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!((*again)[i] == state->Stacje[i])) std::abort();
 
     int key = size > 0 ? data[0] % LastSortKey + 1 : 1;
-    Sortuj(*state, key);
-    RedukujTemperatury(*state);
+    SortStations(state->Stacje, state->LiczbaStacji, key);
+    ReduceToSeaLevel(state->Stacje, state->LiczbaStacji);
     for (int i = 1; i <= state->LiczbaStacji; ++i) {
         const TStacja& s = state->Stacje[i];
         numbers::OneDecimal(s.Szer, 4);

@@ -1,6 +1,5 @@
 // Any bytes as "Konf.bin": reading never fails, and the options in force are the file's first
 // twelve bytes, or the defaults when it is shorter.
-#include "app/program_state.h"
 #include "data/konfiguracja.h"
 #include "data/options.h"
 
@@ -27,18 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(folder / "Konf.bin", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    auto state = std::make_unique<ProgramState>();
-    state->Folder = folder;
-    state->Dzwieki = state->Trudnosc = 1;
-    OptionMarks marks = WczytajKonfiguracje(*state);
+    TKonfiguracja Konfiguracja = WczytajKonfiguracje(folder / "Konf.bin");
+    OptionsInForce options = ApplyOptions(Konfiguracja);
 
-    TKonfiguracja expected = DefaultKonfiguracja();
+    TKonfiguracja expected = DefaultOptions();
     if (size >= TKonfiguracja::Size) std::copy(data, data + TKonfiguracja::Size, expected.bytes.begin());
     expected[TKonfiguracja::AutoPhoto] = expected[TKonfiguracja::AutoPhoto] != 0;
-    if (!(state->Konfiguracja == expected)) std::abort();
-    if (marks.sound != (state->Dzwieki == 1)) std::abort();
-    if (state->Trudnosc < 1 || state->Trudnosc > 4) std::abort();
-    if (!state->PlikMapy.empty() && state->PlikMapy.size() != 9) std::abort();
-    (void)state->Konfiguracja.pointSize();
+    if (!(Konfiguracja == expected)) std::abort();
+    if (options.Dzwieki != (expected[TKonfiguracja::Sound] != 0)) std::abort();
+    if (options.Trudnosc && (*options.Trudnosc < 1 || *options.Trudnosc > 4)) std::abort();
+    if (options.map && (*options.map < 1 || *options.map > 3)) std::abort();
+    (void)Konfiguracja.pointSize();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/raster_surface.h"
 #include "app/station_table_view.h"
+#include "charts/chart_controller.h"
 #include "charts/chart_renderer.h"
 #include "charts/system_colours.h"
 
@@ -11,12 +12,6 @@
 #include <QTest>
 
 namespace {
-
-std::string withByte(std::size_t offset, char value) {
-    std::string bytes("\x01\x01\x00\x00\x01\x01\x00\x00\x00\x00\xC0\x3F", 12);
-    bytes[offset] = value;
-    return bytes;
-}
 
 // The chart as a window of that client size shows it, drawn straight onto a raster.
 RasterCanvas expectedChart(const TStacja& s, int width, int height, const ChartOptions& options) {
@@ -38,11 +33,15 @@ protected:
         folder.write("Konf.bin", options);
         writeSampleStations(6);
         start();
-        windows->Wykres().show(); // as browsing shows it
-        windows->Wykres().resize(260, 200);
+        program->Wykres().show(); // as browsing shows it
+        program->Wykres().resize(260, 200);
         QApplication::processEvents();
     }
-    TWykres& chart() { return windows->Wykres(); }
+    void browse() {
+        baza().menu().browse->trigger();
+        QApplication::processEvents();
+    }
+    TWykres& chart() { return program->Wykres(); }
     RasterCanvas& drawn() { return chart().surface().canvas(); }
 };
 
@@ -57,7 +56,7 @@ TEST_F(ChartWindows, MarksAndColoursFollowTheOptionsFile) {
         {7, 5, false, false, true, colours::Black},
     };
     for (const auto& c : cases) {
-        std::string bytes = withByte(5, c.colourSet);
+        std::string bytes = OptionsBytesWith(5, c.colourSet);
         bytes[3] = c.scale;
         state = std::make_unique<ProgramState>();
         state->Folder = folder.path();
@@ -67,37 +66,37 @@ TEST_F(ChartWindows, MarksAndColoursFollowTheOptionsFile) {
         EXPECT_EQ(chart().linearScale().isChecked(), c.linear);
         EXPECT_EQ(chart().logarithmicScale().isChecked(), !c.linear);
         EXPECT_EQ(state->KolorySlupkow[1], c.bars);
-        windows.reset();
+        program.reset();
     }
 }
 
 TEST_F(ChartWindows, ChoosingARowDrawsItsChartAndCaption) {
-    startWith(withByte(5, 1));
+    startWith(OptionsBytesWith(5, 1));
     baza().table().selectRow1(4);
-    EXPECT_TRUE(samePixels(drawn(), expectedChart(state->Stacje[4], 260, 200, chart().options())));
+    EXPECT_TRUE(samePixels(drawn(), expectedChart(state->Stacje[4], 260, 200, ChartOptionsOf(*state))));
     EXPECT_EQ(chart().windowTitle(), "Stacja 4 - Kraj 4, -72 m.n.p.m, 85.5 S, 175.3 W \\5\\1");
-    EXPECT_EQ(windows->Mapa().windowTitle(), chart().windowTitle());
+    EXPECT_EQ(mapa().windowTitle(), chart().windowTitle());
     EXPECT_EQ(chart().toolTip(), "Stacja 4: SO=12 ŚT=-6.5 AT=4.3");
 }
 
 TEST_F(ChartWindows, TheScaleCommandRedrawsAndIsStored) {
-    startWith(withByte(5, 1));
+    startWith(OptionsBytesWith(5, 1));
     baza().table().selectRow1(2);
     chart().linearScale().trigger();
     EXPECT_TRUE(chart().linearScale().isChecked());
     EXPECT_FALSE(chart().logarithmicScale().isChecked());
     EXPECT_EQ(folder.read("Konf.bin")[3], 1);
-    ChartOptions linear = chart().options();
+    ChartOptions linear = ChartOptionsOf(*state);
     EXPECT_EQ(linear.PrecipScale, 1);
     EXPECT_TRUE(samePixels(drawn(), expectedChart(state->Stacje[2], 260, 200, linear)));
 
     chart().logarithmicScale().trigger();
     EXPECT_EQ(folder.read("Konf.bin")[3], 0);
-    EXPECT_TRUE(samePixels(drawn(), expectedChart(state->Stacje[2], 260, 200, chart().options())));
+    EXPECT_TRUE(samePixels(drawn(), expectedChart(state->Stacje[2], 260, 200, ChartOptionsOf(*state))));
 }
 
 TEST_F(ChartWindows, TheColourCommandChangesTheBarsAndIsStored) {
-    startWith(withByte(5, 1));
+    startWith(OptionsBytesWith(5, 1));
     baza().table().selectRow1(3);
     chart().secondColours().trigger();
     EXPECT_EQ(state->KolorySlupkow[1], system_colours::ButtonShadow);
@@ -108,57 +107,56 @@ TEST_F(ChartWindows, TheColourCommandChangesTheBarsAndIsStored) {
 }
 
 TEST_F(ChartWindows, AResizeClearsAndDrawsAgainInTheNewSize) {
-    startWith(withByte(5, 1));
+    startWith(OptionsBytesWith(5, 1));
     baza().table().selectRow1(5);
     chart().resize(400, 300);
     QApplication::processEvents();
-    EXPECT_TRUE(samePixels(drawn(), expectedChart(state->Stacje[5], 400, 300, chart().options())));
+    EXPECT_TRUE(samePixels(drawn(), expectedChart(state->Stacje[5], 400, 300, ChartOptionsOf(*state))));
 }
 
 TEST_F(ChartWindows, ExtraWindowsFillInTurn) {
-    startWith(withByte(5, 1));
-    state->Tryb = 2;
+    startWith(OptionsBytesWith(5, 1));
+    browse();
     for (int pick : {1, 2, 3, 4, 5}) {
         baza().table().selectRow1(pick);
-        windows->OtworzWykresDodatkowy();
+        mapa().chartInNewWindow().trigger();
     }
     // Stations 1..4 went to windows 1..4, and the fifth replaced window 1.
     EXPECT_EQ(state->WykresyDodatkowe[1].Nazwa.view(), "Stacja 5");
     EXPECT_EQ(state->WykresyDodatkowe[2].Nazwa.view(), "Stacja 2");
     EXPECT_EQ(state->WykresyDodatkowe[4].Nazwa.view(), "Stacja 4");
-    EXPECT_TRUE(windows->WykresDodatkowy(3).isVisible());
+    EXPECT_TRUE(program->extraChart(3).isVisible());
     EXPECT_EQ(state->NastepneOkno, 2);
 
     // A click on window 3 makes it the next to be filled.
-    TWykresDodatkowy& third = windows->WykresDodatkowy(3);
+    ExtraChartWindow& third = program->extraChart(3);
     third.resize(223, 150);
     QApplication::processEvents();
     QTest::mouseClick(&third.surface(), Qt::LeftButton);
     EXPECT_EQ(state->NastepneOkno, 3);
     baza().table().selectRow1(6);
-    windows->OtworzWykresDodatkowy();
+    mapa().chartInNewWindow().trigger();
     EXPECT_EQ(state->WykresyDodatkowe[3].Nazwa.view(), "Stacja 6");
     EXPECT_EQ(state->NastepneOkno, 4);
     EXPECT_TRUE(samePixels(third.surface().canvas(),
-                           expectedChart(state->Stacje[6], 223, 150, chart().options())));
+                           expectedChart(state->Stacje[6], 223, 150, ChartOptionsOf(*state))));
     EXPECT_EQ(third.windowTitle(), chart().windowTitle());
 }
 
 TEST_F(ChartWindows, OnlyBrowsingFillsAnExtraWindow) {
-    startWith(withByte(5, 1));
-    state->Tryb = 3;
-    windows->OtworzWykresDodatkowy();
-    EXPECT_FALSE(windows->WykresDodatkowy(1).isVisible());
+    startWith(OptionsBytesWith(5, 1));
+    mapa().chartInNewWindow().trigger(); // on the title screen
+    EXPECT_FALSE(program->extraChart(1).isVisible());
     EXPECT_EQ(state->NastepneOkno, 1);
 }
 
 TEST_F(ChartWindows, AClickShowsTheFiguresAndASecondHidesThem) {
-    startWith(withByte(5, 1));
-    state->Tryb = 2;
+    startWith(OptionsBytesWith(5, 1));
+    browse();
     baza().table().selectRow1(1);
     state->Wybrane[0].SrT = -10.5f;
-    windows->OtworzWykresDodatkowy();
-    TWykresDodatkowy& first = windows->WykresDodatkowy(1);
+    mapa().chartInNewWindow().trigger();
+    ExtraChartWindow& first = program->extraChart(1);
     first.resize(60, 100);
     QApplication::processEvents();
 
@@ -180,23 +178,23 @@ TEST_F(ChartWindows, AClickShowsTheFiguresAndASecondHidesThem) {
 }
 
 TEST_F(ChartWindows, MovingOverTheChartMarksItsStationOnTheMap) {
-    startWith(withByte(5, 1));
+    startWith(OptionsBytesWith(5, 1));
     baza().table().selectRow1(2);
-    windows->Mapa().marker(1).move(0, 0);
-    baza().SetStationLabel({});
+    mapa().markerLabel(1).move(0, 0);
+    baza().setStationLabel("");
     QMouseEvent move(QEvent::MouseMove, QPointF(30, 30),
                      chart().surface().mapToGlobal(QPointF(30, 30)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(&chart().surface(), &move);
-    EXPECT_NE(windows->Mapa().marker(1).pos(), QPoint(0, 0));
+    EXPECT_NE(mapa().markerLabel(1).pos(), QPoint(0, 0));
     EXPECT_EQ(baza().bottomLabel().text(), "Stacja 2 - Kraj 2");
 }
 
 TEST_F(ChartWindows, OnlyTheLeftButtonTogglesTheFigures) {
-    startWith(withByte(5, 1));
-    state->Tryb = 2;
-    windows->OtworzWykresDodatkowy();
-    TWykresDodatkowy& first = windows->WykresDodatkowy(1);
+    startWith(OptionsBytesWith(5, 1));
+    browse();
+    mapa().chartInNewWindow().trigger();
+    ExtraChartWindow& first = program->extraChart(1);
     state->NastepneOkno = 2;
     QTest::mouseClick(&first.surface(), Qt::RightButton);
     QTest::mouseClick(&first.surface(), Qt::MiddleButton);
@@ -205,14 +203,14 @@ TEST_F(ChartWindows, OnlyTheLeftButtonTogglesTheFigures) {
 }
 
 TEST_F(ChartWindows, ExtraWindowsFollowANewScaleAtOnce) {
-    startWith(withByte(5, 1));
-    state->Tryb = 2;
+    startWith(OptionsBytesWith(5, 1));
+    browse();
     baza().table().selectRow1(2);
-    windows->OtworzWykresDodatkowy();
-    TWykresDodatkowy& first = windows->WykresDodatkowy(1);
+    mapa().chartInNewWindow().trigger();
+    ExtraChartWindow& first = program->extraChart(1);
     first.resize(300, 200);
     QApplication::processEvents();
     chart().linearScale().trigger();
     EXPECT_TRUE(samePixels(first.surface().canvas(),
-                           expectedChart(state->Stacje[2], 300, 200, chart().options())));
+                           expectedChart(state->Stacje[2], 300, 200, ChartOptionsOf(*state))));
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/about_window.h"
+#include "app/controllers.h"
 #include "app/main_window.h"
-#include "app/mode_switch.h"
-#include "app/program_state.h"
-#include "app/program_windows.h"
-#include "app/random_source.h"
+#include "app/program.h"
 #include "app/raster_surface.h"
 #include "app/stretched_picture.h"
-#include "app/ui_platform.h"
+#include "base/platform.h"
+#include "base/program_state.h"
+#include "base/random_source.h"
 #include "charts/chart_window.h"
 #include "charts/extra_chart_window.h"
 #include "data/baza_format.h"
@@ -16,6 +16,7 @@
 #include "side/photo_window.h"
 #include "side/statistics_window.h"
 
+#include "options_bytes.h"
 #include "stations.h"
 #include "temp_folder.h"
 
@@ -44,18 +45,27 @@ inline void PrintTo(const QPoint& p, std::ostream* out) {
     *out << "QPoint(" << p.x() << ", " << p.y() << ")";
 }
 
+// A frame as the window system reports it.
+inline QRect ToQRect(const PixelRect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
 // A media player that only notes which files it was asked to play.
 class RecordingPlayer : public SoundPlayer {
 public:
     void play(const std::filesystem::path& file) override {
         played.push_back(file.filename().string());
     }
+    bool busy() const override { return playing; }
     std::vector<std::string> played;
+    bool playing = false;
 };
 
 class RecordingMessages : public MessageSink {
 public:
-    void showError(const QString& text) override { errors.push_back(text); }
+    void showError(const std::string& text) override {
+        errors.push_back(QString::fromStdString(text));
+    }
     std::vector<QString> errors;
 };
 
@@ -68,8 +78,8 @@ protected:
     RecordingPlayer mapPlayer;
     RecordingMessages messages;
     MersenneRandom random{7};
-    UiPlatform platform{{1024, 768}, &mainPlayer, &mapPlayer, &random, &messages};
-    std::unique_ptr<ProgramWindows> windows;
+    Platform platform{{1024, 768}, &mainPlayer, &mapPlayer, &random, &messages};
+    std::unique_ptr<Program> program;
 
     ProgramFixture() { state->Folder = folder.path(); }
 
@@ -83,6 +93,11 @@ protected:
         writeStations(stations);
     }
 
-    void start() { windows = std::make_unique<ProgramWindows>(*state, platform); }
-    TBaza& baza() { return windows->Baza(); }
+    void start() {
+        program = std::make_unique<Program>(*state, platform);
+        program->start();
+    }
+    TBaza& baza() { return program->Baza(); }
+    TMapa& mapa() { return program->Mapa(); }
+    Controllers& logic() { return program->logic(); }
 };

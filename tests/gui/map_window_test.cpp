@@ -1,7 +1,8 @@
 #include "gui_fixture.h"
 
 #include "app/station_table_view.h"
-#include "map/points_overlay.h"
+#include "app/qt_platform.h"
+#include "map/station_points.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -36,19 +37,25 @@ protected:
         baza().menu().browse->trigger();
         QApplication::processEvents();
     }
-    TMapa& mapa() { return windows->Mapa(); }
+    // A real mouse move over marker k.
+    void hoverMarker(int k) {
+        QLabel& marker = mapa().markerLabel(k);
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), marker.mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&marker, &move);
+    }
     void resizeClient(int w, int h) {
-        mapa().resize(QSize(w, h) + (mapa().size() - mapa().client().size()));
+        mapa().resize(QSize(w, h) + (mapa().size() - mapa().clientArea().size()));
         QApplication::processEvents();
-        ASSERT_EQ(mapa().client().size(), QSize(w, h));
+        ASSERT_EQ(mapa().clientArea().size(), QSize(w, h));
     }
     // A real mouse move over the picture, at the pixel of a place.
     void moveOver(float szer, float dlug) {
-        mapa::PunktEkranu p = mapa().calibration().GeoNaEkran(szer, dlug);
+        ScreenPoint p = state->calibration.GeoNaEkran(szer, dlug);
         QMouseEvent move(QEvent::MouseMove, QPointF(p.X, p.Y),
-                         mapa().picture().mapToGlobal(QPointF(p.X, p.Y)), Qt::NoButton,
+                         mapa().pictureWidget().mapToGlobal(QPointF(p.X, p.Y)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&mapa().picture(), &move);
+        QApplication::sendEvent(&mapa().pictureWidget(), &move);
     }
 };
 
@@ -56,14 +63,14 @@ TEST_F(MapWindow, CalibratesToTheClientArea) {
     startWith({at("A", 45.0f, 10.25f)});
     browse();
     resizeClient(720, 352);
-    const mapa::Kalibracja& k = mapa().calibration();
+    const MapCalibration& k = state->calibration;
     EXPECT_EQ(k.SkalaX, 2.0);
     EXPECT_EQ(k.SkalaY, 2.0);
     EXPECT_EQ(k.PrzesuniecieX, 361);
     EXPECT_EQ(k.PrzesuniecieY, 181);
     // The marker is centred on (381, 91) with the corner one pixel in: 10.25 * 2 rounds to 20.
-    int h = (mapa().marker(1).width() + 1) / 2;
-    EXPECT_EQ(mapa().marker(1).pos(), QPoint(381 - h + 1, 91 - h + 1));
+    int h = (mapa().markerLabel(1).width() + 1) / 2;
+    EXPECT_EQ(mapa().markerLabel(1).pos(), QPoint(381 - h + 1, 91 - h + 1));
     EXPECT_EQ(baza().bottomLabel().text(), "A - Kraj 1");
 }
 
@@ -72,8 +79,8 @@ TEST_F(MapWindow, BaseSizeAndMarkersFollowTheWindow) {
     browse();
     resizeClient(800, 500);
     EXPECT_EQ(state->RozmiarBazowy, 4);
-    EXPECT_EQ(mapa().marker(1).size(), QSize(10, 10));
-    EXPECT_EQ(mapa().marker(5).size(), QSize(10, 10));
+    EXPECT_EQ(mapa().markerLabel(1).size(), QSize(10, 10));
+    EXPECT_EQ(mapa().markerLabel(5).size(), QSize(10, 10));
 }
 
 TEST_F(MapWindow, PointingShowsTheNearestStationOnlyWhenItChanges) {
@@ -85,7 +92,7 @@ TEST_F(MapWindow, PointingShowsTheNearestStationOnlyWhenItChanges) {
     EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "Zachod");
     EXPECT_EQ(state->WskazanaStacja, 2);
     EXPECT_EQ(mapa().windowTitle().left(6), "Zachod");
-    EXPECT_EQ(windows->Wykres().windowTitle(), mapa().windowTitle());
+    EXPECT_EQ(program->Wykres().windowTitle(), mapa().windowTitle());
 
     moveOver(0.0f, 100.0f); // 3 degrees north beat 4 east
     EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "Polnoc");
@@ -104,19 +111,19 @@ TEST_F(MapWindow, BlockedPointingChangesNothingButClicksStillWork) {
     mapa().blockPointing().trigger();
     EXPECT_EQ(state->Wskazywanie, 0);
     EXPECT_TRUE(mapa().blockPointing().isChecked());
-    EXPECT_EQ(mapa().picture().cursor().shape(), Qt::ForbiddenCursor);
+    EXPECT_EQ(mapa().pictureWidget().cursor().shape(), Qt::ForbiddenCursor);
     moveOver(-40.0f, -60.0f);
     EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "A");
 
     // A press shows the photograph window with the switch forced on for that one call.
-    QTest::mouseClick(&mapa().picture(), Qt::LeftButton);
-    EXPECT_TRUE(windows->Fotografia().isVisible());
+    QTest::mouseClick(&mapa().pictureWidget(), Qt::LeftButton);
+    EXPECT_TRUE(program->Fotografia().isVisible());
     EXPECT_EQ(state->Konfiguracja[TKonfiguracja::AutoPhoto], 0);
     EXPECT_EQ(state->OstatniaFotografia, "A.bmp");
 
     mapa().blockPointing().trigger();
     EXPECT_EQ(state->Wskazywanie, 1);
-    EXPECT_EQ(mapa().picture().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(mapa().pictureWidget().cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(MapWindow, AClickOnTheMapSelectsTheStationsRow) {
@@ -125,7 +132,7 @@ TEST_F(MapWindow, AClickOnTheMapSelectsTheStationsRow) {
     resizeClient(720, 352);
     moveOver(-40.0f, -60.0f);
     EXPECT_EQ(baza().table().currentRow(), 1);
-    QTest::mouseClick(&mapa().picture(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(&mapa().pictureWidget(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(baza().table().currentRow(), 2);
     EXPECT_EQ(state->NrStacji, 2);
 }
@@ -133,8 +140,8 @@ TEST_F(MapWindow, AClickOnTheMapSelectsTheStationsRow) {
 TEST_F(MapWindow, TheRightButtonNeitherShowsAPhotographNorDrags) {
     startWith({at("A", 10.0f, 10.0f)});
     browse();
-    QTest::mouseClick(&mapa().marker(1), Qt::RightButton);
-    QTest::mouseClick(&mapa().picture(), Qt::RightButton);
+    QTest::mouseClick(&mapa().markerLabel(1), Qt::RightButton);
+    QTest::mouseClick(&mapa().pictureWidget(), Qt::RightButton);
     EXPECT_TRUE(drags.empty());
     EXPECT_EQ(state->OstatniaFotografia, "Brak.bmp");
 }
@@ -143,21 +150,21 @@ TEST_F(MapWindow, MarkersTakeHoverAndPress) {
     startWith({at("A", 10.0f, 10.0f), at("B", 20.0f, 20.0f)});
     browse();
     state->Wybrane[3] = state->Stacje[2];
-    mapa().LabelMouseMove(3);
+    hoverMarker(3);
     EXPECT_EQ(state->BiezacaStacja, 3);
     EXPECT_EQ(mapa().windowTitle().left(1), "B");
 
     // In browse mode marker 1 shows the photograph once and does not drag.
     state->BiezacaStacja = 1;
-    QTest::mousePress(&mapa().marker(1), Qt::LeftButton);
+    QTest::mousePress(&mapa().markerLabel(1), Qt::LeftButton);
     EXPECT_TRUE(drags.empty());
     EXPECT_EQ(state->OstatniaFotografia, "A.bmp");
 
     // In the test every marker drags, after the pointing sound on the map's player.
     folder.write("wskaz.wav", "RIFF");
     state->Tryb = 3;
-    QTest::mousePress(&mapa().marker(1), Qt::LeftButton);
-    QTest::mousePress(&mapa().marker(4), Qt::LeftButton);
+    QTest::mousePress(&mapa().markerLabel(1), Qt::LeftButton);
+    QTest::mousePress(&mapa().markerLabel(4), Qt::LeftButton);
     EXPECT_EQ(drags, (std::vector<int>{1, 4}));
     EXPECT_EQ(mapPlayer.played, (std::vector<std::string>{"wskaz.wav", "wskaz.wav"}));
 }
@@ -165,32 +172,41 @@ TEST_F(MapWindow, MarkersTakeHoverAndPress) {
 TEST_F(MapWindow, TheCurrentMarkerBlinks) {
     startWith({at("A", 10.0f, 10.0f)});
     browse();
-    auto colour = [this](int k) { return mapa().marker(k).palette().color(QPalette::Window); };
-    mapa().Timer1Timer();
+    auto colour = [this](int k) { return mapa().markerLabel(k).palette().color(QPalette::Window); };
+    QtTimer& blinking = program->blinkTimer();
+    EXPECT_EQ(blinking.interval(), 100);
+    EXPECT_TRUE(blinking.isActive());
+    blinking.tickNow();
     EXPECT_EQ(colour(1), QColor(Qt::yellow));
-    mapa().Timer1Timer();
+    blinking.tickNow();
     EXPECT_EQ(colour(1), QColor(Qt::red));
-    mapa().Timer1Timer();
+    blinking.tickNow();
     state->BiezacaStacja = 2;
-    mapa().Timer1Timer(); // marker 1 stops being current: it turns red
+    blinking.tickNow(); // marker 1 stops being current: it turns red
     EXPECT_EQ(colour(1), QColor(Qt::red));
     EXPECT_EQ(colour(2), QColor(Qt::yellow));
 }
 
 TEST_F(MapWindow, PointsArePutOnTheWindowFiftyATick) {
     std::vector<TStacja> many;
-    for (int i = 1; i <= 120; ++i)
+    for (int i = 1; i <= 100; ++i)
         many.push_back(at("S", static_cast<float>(i % 80), static_cast<float>(i)));
     startWith(many);
-    EXPECT_EQ(mapa().points().count(), 120);
-    mapa().Timer3Timer();
+    QtTimer& placing = program->pointsTimer();
+    EXPECT_EQ(placing.interval(), 1);
+    EXPECT_EQ(mapa().points().count(), 100);
+    placing.tickNow();
     EXPECT_EQ(state->LiczbaWstawionych, 50);
-    EXPECT_TRUE(mapa().points().point(50).placed);
-    EXPECT_FALSE(mapa().points().point(51).placed);
-    mapa().Timer3Timer();
-    mapa().Timer3Timer();
-    EXPECT_EQ(state->LiczbaWstawionych, 120);
-    EXPECT_FALSE(mapa().points().point(120).visible);
+    EXPECT_TRUE(mapa().points()[50].placed);
+    EXPECT_FALSE(mapa().points()[51].placed);
+    placing.tickNow();
+    EXPECT_EQ(state->LiczbaWstawionych, 100);
+    EXPECT_FALSE(mapa().points()[100].visible);
+    // All are there, but only the next tick finds it out and stops the timer.
+    EXPECT_TRUE(placing.isActive());
+    placing.tickNow();
+    EXPECT_EQ(placing.interval(), 0);
+    EXPECT_FALSE(placing.isActive());
 }
 
 TEST_F(MapWindow, PointSizeItemsFollowTheStoredFactor) {
@@ -220,10 +236,10 @@ TEST_F(MapWindow, MapItemsOfBothMenusMoveTogether) {
 TEST_F(MapWindow, TheExtraChartCommandWorksOnlyWhileBrowsing) {
     startWith({at("A", 0.0f, 0.0f)});
     mapa().chartInNewWindow().trigger();
-    EXPECT_FALSE(windows->WykresDodatkowy(1).isVisible());
+    EXPECT_FALSE(program->extraChart(1).isVisible());
     browse();
     mapa().chartInNewWindow().trigger();
-    EXPECT_TRUE(windows->WykresDodatkowy(1).isVisible());
+    EXPECT_TRUE(program->extraChart(1).isVisible());
     EXPECT_EQ(state->WykresyDodatkowe[1].Nazwa.view(), "A");
 }
 
@@ -233,9 +249,9 @@ TEST_F(MapWindow, PointingPutsTheFiguresOnTheMarkerNotOnTheFootLine) {
     resizeClient(720, 352);
     QString tableHint = baza().bottomLabel().toolTip();
     moveOver(-40.0f, -60.0f);
-    EXPECT_EQ(mapa().marker(1).toolTip(), "B: SO=3 ŚT=-9.5 AT=1.3");
-    EXPECT_EQ(mapa().picture().toolTip(), "B: SO=3 ŚT=-9.5 AT=1.3");
-    EXPECT_EQ(windows->Wykres().toolTip(), "B: SO=3 ŚT=-9.5 AT=1.3");
+    EXPECT_EQ(mapa().markerLabel(1).toolTip(), "B: SO=3 ŚT=-9.5 AT=1.3");
+    EXPECT_EQ(mapa().pictureWidget().toolTip(), "B: SO=3 ŚT=-9.5 AT=1.3");
+    EXPECT_EQ(program->Wykres().toolTip(), "B: SO=3 ŚT=-9.5 AT=1.3");
     EXPECT_EQ(baza().bottomLabel().toolTip(), tableHint);
 }
 
@@ -243,9 +259,9 @@ TEST_F(MapWindow, TheSecondPressOfADoubleClickDragsAgain) {
     startWith({at("A", 10.0f, 10.0f)});
     browse();
     state->Tryb = 3;
-    QTest::mousePress(&mapa().marker(2), Qt::LeftButton);
-    QTest::mouseRelease(&mapa().marker(2), Qt::LeftButton);
-    QTest::mouseDClick(&mapa().marker(2), Qt::LeftButton);
+    QTest::mousePress(&mapa().markerLabel(2), Qt::LeftButton);
+    QTest::mouseRelease(&mapa().markerLabel(2), Qt::LeftButton);
+    QTest::mouseDClick(&mapa().markerLabel(2), Qt::LeftButton);
     EXPECT_EQ(drags, (std::vector<int>{2, 2}));
 }
 
@@ -276,19 +292,19 @@ TEST_F(MapWindow, TimersWaitWhileASoundPlays) {
     startWith({at("A", 10.0f, 10.0f)});
     browse();
     platform.mapPlayer = &ticking;
-    QColor before = mapa().marker(1).palette().color(QPalette::Window);
+    QColor before = mapa().markerLabel(1).palette().color(QPalette::Window);
     state->LiczbaWstawionych = 0; // as if no point were on the window yet
     ticking.duringSound = [&] {
-        mapa().Timer1Timer();
-        mapa().Timer3Timer();
+        program->blinkTimer().tickNow();
+        program->pointsTimer().tickNow();
     };
     folder.write("wskaz.wav", "RIFF");
     state->Tryb = 3;
-    QTest::mousePress(&mapa().marker(2), Qt::LeftButton);
-    EXPECT_EQ(mapa().marker(1).palette().color(QPalette::Window), before);
+    QTest::mousePress(&mapa().markerLabel(2), Qt::LeftButton);
+    EXPECT_EQ(mapa().markerLabel(1).palette().color(QPalette::Window), before);
     EXPECT_EQ(state->LiczbaWstawionych, 0);
-    mapa().Timer1Timer(); // after the sound the ticks go on
-    mapa().Timer3Timer();
-    EXPECT_NE(mapa().marker(1).palette().color(QPalette::Window), before);
+    program->blinkTimer().tickNow(); // after the sound the ticks go on
+    program->pointsTimer().tickNow();
+    EXPECT_NE(mapa().markerLabel(1).palette().color(QPalette::Window), before);
     EXPECT_EQ(state->LiczbaWstawionych, 1);
 }

@@ -131,14 +131,14 @@ TEST_F(Menu, TogglingSoundTwiceRewritesTheFileTwice) {
 TEST_F(Menu, SoundsOffMeansNoSoundAtAll) {
     writeSampleStations(1);
     folder.write("start.wav", "RIFF");
-    folder.write("Konf.bin", std::string("\x00\x01\x00\x00\x01\x01\x00\x00\x00\x00\xC0\x3F", 12));
+    folder.write("Konf.bin", OptionsBytesWith(0, 0));
     start();
     baza().menu().about->trigger();
     EXPECT_TRUE(mainPlayer.played.empty());
     baza().menu().sound->trigger();
     baza().menu().about->trigger();
     EXPECT_EQ(mainPlayer.played, std::vector<std::string>{"start.wav"});
-    EXPECT_TRUE(windows->Autor().isVisible());
+    EXPECT_TRUE(program->Autor().isVisible());
 }
 
 TEST_F(Menu, DifficultyAndPhotographCommandsStoreTheirByte) {
@@ -169,7 +169,7 @@ TEST_F(Menu, AMapCommandStoresTheChoiceEvenWithoutThePicture) {
     EXPECT_FALSE(baza().menu().maps[1]->isChecked());
     EXPECT_EQ(state->PlikMapy, "mapa3.bmp");
     EXPECT_EQ(folder.read("Konf.bin")[4], 3);
-    EXPECT_EQ(windows->Mapa().picture().image().size(), QSize(36, 18)); // the old picture stays
+    EXPECT_EQ(mapa().pictureWidget().image().size(), QSize(36, 18)); // the old picture stays
 }
 
 TEST_F(Menu, ShortcutsReachTheirCommands) {

@@ -19,7 +19,7 @@ protected:
                                          SampleStation(3, "Bez zdj\xEA\x63ia"),
                                          SampleStation(4, "../Hel"), SampleStation(5, "Inna bez")};
         writeStations(stations);
-        std::string options("\x01\x01\x00\x00\x01\x01\x00\x00\x00\x00\xC0\x3F", 12);
+        std::string options = DefaultOptionsBytes();
         options[2] = automatic ? 1 : 0;
         folder.write("Konf.bin", options);
         writePicture(folder.path() / "Kraków.bmp", 11);
@@ -27,22 +27,22 @@ protected:
         writePicture(folder.path() / "Brak.bmp", 13);
         start();
     }
-    int shownWidth() { return windows->Fotografia().picture().image().width(); }
+    int shownWidth() { return program->Fotografia().picture().image().width(); }
     void choose(int row) { baza().table().selectRow1(row); }
 };
 
 TEST_F(Photographs, WithTheSwitchOffNothingChanges) {
     startWithStations(false);
     choose(1);
-    EXPECT_TRUE(windows->Fotografia().picture().isEmpty());
-    EXPECT_EQ(windows->Fotografia().windowTitle(), "Fotografia");
+    EXPECT_TRUE(program->Fotografia().picture().isEmpty());
+    EXPECT_EQ(program->Fotografia().windowTitle(), "Fotografia");
 }
 
 TEST_F(Photographs, TheStationsPhotographByItsPolishName) {
     startWithStations(true);
     choose(1);
     EXPECT_EQ(shownWidth(), 11);
-    EXPECT_TRUE(windows->Fotografia().windowTitle().startsWith("Kraków - Kraj 1"));
+    EXPECT_TRUE(program->Fotografia().windowTitle().startsWith("Kraków - Kraj 1"));
     EXPECT_EQ(state->OstatniaFotografia, "Krak\xF3w.bmp");
 }
 
@@ -80,7 +80,7 @@ TEST_F(Photographs, WithoutTheStandByPictureTheOldOneStaysButTheCaptionMoves) {
     choose(1);
     choose(3);
     EXPECT_EQ(shownWidth(), 11);
-    EXPECT_TRUE(windows->Fotografia().windowTitle().startsWith("Bez zdjęcia"));
+    EXPECT_TRUE(program->Fotografia().windowTitle().startsWith("Bez zdjęcia"));
 }
 
 TEST_F(Photographs, AFileThatIsNoPictureCountsAsMissing) {

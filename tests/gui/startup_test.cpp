@@ -12,25 +12,13 @@
 #include <QTest>
 #include <sys/stat.h>
 
-namespace {
-
-const std::string defaultBytes("\x01\x01\x00\x00\x01\x01\x00\x00\x00\x00\xC0\x3F", 12);
-
-std::string bytesWith(std::size_t offset, char value) {
-    std::string bytes = defaultBytes;
-    bytes[offset] = value;
-    return bytes;
-}
-
-} // namespace
-
 using Startup = ProgramFixture;
 
 TEST_F(Startup, WithoutOptionsFileWritesTheDefaultsAndPlaysTheStartSound) {
     writeSampleStations(3);
     folder.write("start.wav", "RIFF");
     start();
-    EXPECT_EQ(folder.read("Konf.bin"), defaultBytes);
+    EXPECT_EQ(folder.read("Konf.bin"), DefaultOptionsBytes());
     EXPECT_EQ(mainPlayer.played, std::vector<std::string>{"start.wav"});
     EXPECT_TRUE(mapPlayer.played.empty());
     EXPECT_EQ(state->LiczbaStacji, 3);
@@ -44,19 +32,19 @@ TEST_F(Startup, EveryWindowHasItsCaptionAndTheMainOneTheProgramTitle) {
     writeSampleStations(1);
     start();
     EXPECT_EQ(baza().windowTitle(), "Aurivel - Wendrow");
-    EXPECT_EQ(windows->Mapa().windowTitle(), "Mapa");
-    EXPECT_EQ(windows->Wykres().windowTitle(), "Wykres");
-    EXPECT_EQ(windows->Fotografia().windowTitle(), "Fotografia");
-    EXPECT_EQ(windows->Statystyka().windowTitle(), "Statystyka - ilość stacji");
+    EXPECT_EQ(mapa().windowTitle(), "Mapa");
+    EXPECT_EQ(program->Wykres().windowTitle(), "Wykres");
+    EXPECT_EQ(program->Fotografia().windowTitle(), "Fotografia");
+    EXPECT_EQ(program->Statystyka().windowTitle(), "Statystyka - ilość stacji");
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_EQ(windows->WykresDodatkowy(k).windowTitle(), QStringLiteral("Wykres%1").arg(k));
-        EXPECT_TRUE(windows->WykresDodatkowy(k).windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_EQ(program->extraChart(k).windowTitle(), QStringLiteral("Wykres%1").arg(k));
+        EXPECT_TRUE(program->extraChart(k).windowFlags() & Qt::WindowStaysOnTopHint);
     }
-    EXPECT_TRUE(windows->Wykres().windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(windows->Autor().windowTitle(), "O autorze");
-    EXPECT_EQ(windows->Autor().size(), QSize(369, 164));
-    EXPECT_FALSE(windows->Mapa().isVisible());
-    EXPECT_FALSE(windows->Wykres().isVisible());
+    EXPECT_TRUE(program->Wykres().windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(program->Autor().windowTitle(), "O autorze");
+    EXPECT_EQ(program->Autor().size(), QSize(369, 164));
+    EXPECT_FALSE(mapa().isVisible());
+    EXPECT_FALSE(program->Wykres().isVisible());
 }
 
 TEST_F(Startup, AMissingDatabaseIsReportedAndLeavesAnEmptyTable) {
@@ -70,7 +58,7 @@ TEST_F(Startup, AMissingDatabaseIsReportedAndLeavesAnEmptyTable) {
     EXPECT_TRUE(mainPlayer.played.empty());
     EXPECT_EQ(baza().cursor().shape(), Qt::ArrowCursor);
     // The options were still read.
-    EXPECT_EQ(folder.read("Konf.bin"), defaultBytes);
+    EXPECT_EQ(folder.read("Konf.bin"), DefaultOptionsBytes());
 }
 
 TEST_F(Startup, MainWindowIsPlacedFromTheScreenSize) {
@@ -93,10 +81,10 @@ TEST_F(Startup, ControlsFollowTheClientArea) {
     writeSampleStations(1);
     start();
     baza().show();
-    QSize frame = baza().size() - baza().client().size();
+    QSize frame = baza().size() - baza().surface().size();
     baza().resize(QSize(600, 300) + frame);
     QApplication::processEvents();
-    ASSERT_EQ(baza().client().size(), QSize(600, 300));
+    ASSERT_EQ(baza().surface().size(), QSize(600, 300));
     EXPECT_EQ(baza().table().geometry(), QRect(1, 1, 598, 268));
     EXPECT_EQ(baza().bottomLabel().geometry().left(), 12);
     EXPECT_EQ(baza().bottomLabel().geometry().top(), 271);
@@ -121,14 +109,14 @@ TEST_F(Startup, OptionMarksFollowTheFile) {
         bool sound, autoPhoto;
         int map;
     } cases[] = {
-        {defaultBytes, {false, true, false, false}, true, false, 1},
-        {bytesWith(1, 3), {false, false, false, true}, true, false, 1},
-        {bytesWith(1, 4), {false, false, false, false}, true, false, 1},
-        {bytesWith(1, 7), {false, true, false, false}, true, false, 1},
-        {bytesWith(0, 0), {false, true, false, false}, false, false, 1},
-        {bytesWith(2, 5), {false, true, false, false}, true, true, 1},
-        {bytesWith(4, 2), {false, true, false, false}, true, false, 2},
-        {bytesWith(4, 0), {false, true, false, false}, true, false, 1}, // the design mark stays
+        {DefaultOptionsBytes(), {false, true, false, false}, true, false, 1},
+        {OptionsBytesWith(1, 3), {false, false, false, true}, true, false, 1},
+        {OptionsBytesWith(1, 4), {false, false, false, false}, true, false, 1},
+        {OptionsBytesWith(1, 7), {false, true, false, false}, true, false, 1},
+        {OptionsBytesWith(0, 0), {false, true, false, false}, false, false, 1},
+        {OptionsBytesWith(2, 5), {false, true, false, false}, true, true, 1},
+        {OptionsBytesWith(4, 2), {false, true, false, false}, true, false, 2},
+        {OptionsBytesWith(4, 0), {false, true, false, false}, true, false, 1}, // the design mark stays
     };
     writeSampleStations(1);
     for (const auto& c : cases) {
@@ -143,17 +131,17 @@ TEST_F(Startup, OptionMarksFollowTheFile) {
         EXPECT_EQ(menu.autoPhoto->isChecked(), c.autoPhoto);
         for (int n = 1; n <= 3; ++n)
             EXPECT_EQ(menu.maps[n]->isChecked(), n == c.map) << "map " << n;
-        windows.reset();
+        program.reset();
     }
 }
 
 TEST_F(Startup, TheMapPictureIsLoadedWhenItsFileExists) {
     writeSampleStations(1);
-    folder.write("Konf.bin", bytesWith(4, 2));
+    folder.write("Konf.bin", OptionsBytesWith(4, 2));
     QImage picture(36, 18, QImage::Format_RGB32);
     picture.fill(Qt::green);
     picture.save(QString::fromStdString((folder.path() / "mapa2.bmp").string()), "BMP");
     start();
     EXPECT_EQ(state->PlikMapy, "mapa2.bmp");
-    EXPECT_EQ(windows->Mapa().picture().image().size(), QSize(36, 18));
+    EXPECT_EQ(mapa().pictureWidget().image().size(), QSize(36, 18));
 }

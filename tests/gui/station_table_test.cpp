@@ -164,17 +164,18 @@ TEST_F(StationTable, SeaLevelOffWithTheFileGoneKeepsTheReducedValues) {
     auto reduced = std::make_unique<StationArray>(state->Stacje);
     std::filesystem::remove(folder.path() / "Baza.txt");
     baza().menu().seaLevel->trigger();
-    EXPECT_FALSE(baza().menu().seaLevel->isChecked());
     EXPECT_EQ(messages.errors.size(), 1u);
     EXPECT_EQ(state->Stacje, *reduced);
     EXPECT_EQ(state->LiczbaStacji, 3);
+    // The mark says what the table shows: reduced values.
+    EXPECT_TRUE(baza().menu().seaLevel->isChecked());
 }
 
 TEST_F(StationTable, TheStatisticsCountOnEachUse) {
     startWithThree(); // zones of SampleStation(1): 2; Accra north, Quito on the equator
     baza().menu().statistics->trigger();
-    QTableWidget& grid = windows->Statystyka().grid();
-    EXPECT_TRUE(windows->Statystyka().isVisible());
+    QTableWidget& grid = program->Statystyka().grid();
+    EXPECT_TRUE(program->Statystyka().isVisible());
     EXPECT_EQ(grid.item(0, 0)->text(), "Strefa klimatyczna");
     EXPECT_EQ(grid.item(0, 2)->text(), "Płk.płn.");
     EXPECT_EQ(grid.item(7, 0)->text(), "RAZEM");

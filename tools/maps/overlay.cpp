@@ -9,7 +9,7 @@ namespace maps {
 int DrawStations(QImage& picture, const StationArray& stations, int count) {
     picture = picture.convertToFormat(QImage::Format_RGB32);
     const int width = picture.width(), height = picture.height();
-    mapa::Kalibracja k = mapa::KalibrujMape(width, height);
+    MapCalibration k = KalibrujMape(width, height);
     const int radius = std::max(2, width / 450);
     auto put = [&](int x, int y, QRgb colour) {
         if (x >= 0 && y >= 0 && x < width && y < height) picture.setPixel(x, y, colour);
@@ -17,7 +17,7 @@ int DrawStations(QImage& picture, const StationArray& stations, int count) {
 
     int inside = 0;
     for (int n = 1; n <= std::min(count, MaxStacji); ++n) {
-        mapa::PunktEkranu p = k.GeoNaEkran(stations[n].Szer, stations[n].Dlug);
+        ScreenPoint p = k.GeoNaEkran(stations[n].Szer, stations[n].Dlug);
         if (p.X >= 0 && p.Y >= 0 && p.X < width && p.Y < height) ++inside;
         // Positions far outside the picture draw nothing; keep the loops short for them.
         if (p.X < -radius - 1 || p.Y < -radius - 1 || p.X > width + radius || p.Y > height + radius)

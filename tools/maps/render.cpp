@@ -251,7 +251,7 @@ void DrawPhysicalLegend(Image& image, int unit) {
 
 // Meridians and parallels every 30 degrees, the tropics and the polar circles dashed, each
 // on the pixel where the program's calibration puts it.
-void DrawGraticule(Image& image, const mapa::Kalibracja& k, Rgb colour, double alpha) {
+void DrawGraticule(Image& image, const MapCalibration& k, Rgb colour, double alpha) {
     int thickness = std::max(1, image.Width / 1800);
     int dash = 6 * thickness, gapLength = 4 * thickness;
     auto column = [&](int x, bool dashed) {
@@ -318,8 +318,8 @@ std::string MapFileName(MapKind kind) {
     return "mapa" + std::to_string(static_cast<int>(kind)) + ".bmp";
 }
 
-GeoPoint PictureToGeo(const mapa::Kalibracja& k, double x, double y) {
-    GeoPoint p;
+PicturePlace PictureToGeo(const MapCalibration& k, double x, double y) {
+    PicturePlace p;
     if (k.SkalaX != 0) p.Lon = (x - k.PrzesuniecieX) / k.SkalaX;
     if (k.SkalaY != 0) p.Lat = (k.PrzesuniecieY - y) / k.SkalaY;
     return p;
@@ -353,7 +353,7 @@ bool IsIce(double lat, double lon, double metres) {
 
 Image DrawMap(const World& world, MapKind kind, int width, int height) {
     Image image(width, height);
-    mapa::Kalibracja k = mapa::KalibrujMape(width, height);
+    MapCalibration k = KalibrujMape(width, height);
     std::vector<float> land(image.Pixels.size(), 0);
 
     // Where each column and each row of samples lies in the grids, found once.

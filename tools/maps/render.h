@@ -26,11 +26,11 @@ std::string MapFileName(MapKind kind);
 // size read backwards, so that a picture shown at its own size puts every place on the pixel
 // where the program marks it. Pixel centres lie at whole x and y; at those the result equals
 // the calibration's EkranNaGeo but in double precision.
-struct GeoPoint {
+struct PicturePlace {
     double Lat = 0;
     double Lon = 0;
 };
-GeoPoint PictureToGeo(const mapa::Kalibracja& calibration, double x, double y);
+PicturePlace PictureToGeo(const MapCalibration& calibration, double x, double y);
 
 // The colour scales.
 Rgb SeaTemperatureColour(double celsius); // -2 dark blue .. 30 dark red, smooth

@@ -1,5 +1,7 @@
 #include "title_picture.h"
 
+#include "charts/bar_colours.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -14,7 +16,7 @@
 #include <QRadialGradient>
 
 #include "charts/chart_renderer.h"
-#include "charts/colour.h"
+#include "base/colour.h"
 #include "charts/system_colours.h"
 #include "data/baza_format.h"
 #include "data/baza_load.h"

@@ -414,11 +414,11 @@ TEST(IsIce, CoversAntarcticaAndTheHighArcticIceOfGreenlandAndCanada) {
 
 TEST(PictureToGeo, IsTheCalibrationReadBackwards) {
     for (auto [w, h] : {std::pair{1800, 880}, {720, 352}, {1382, 620}, {333, 77}}) {
-        auto k = mapa::KalibrujMape(w, h);
+        auto k = KalibrujMape(w, h);
         for (int x : {0, 17, w / 2, w - 1})
             for (int y : {0, 5, h / 3, h - 1}) {
-                GeoPoint p = PictureToGeo(k, x, y);
-                mapa::PunktGeo q = k.EkranNaGeo(x, y);
+                PicturePlace p = PictureToGeo(k, x, y);
+                ::GeoPoint q = k.EkranNaGeo(x, y);
                 EXPECT_NEAR(p.Lat, q.Szer, 1e-4) << w << "x" << h << " " << x << "," << y;
                 EXPECT_NEAR(p.Lon, q.Dlug, 1e-4) << w << "x" << h << " " << x << "," << y;
                 // and the program marks that place on this very pixel
@@ -431,8 +431,8 @@ TEST(PictureToGeo, IsTheCalibrationReadBackwards) {
 
 TEST(PictureToGeo, ShippedSizeHasSquareDegreesAndTheCalibratedExtent) {
     EXPECT_EQ(MapWidth * 176, MapHeight * 360);
-    auto k = mapa::KalibrujMape(MapWidth, MapHeight);
-    GeoPoint first = PictureToGeo(k, 0, 0), last = PictureToGeo(k, MapWidth - 1, MapHeight - 1);
+    auto k = KalibrujMape(MapWidth, MapHeight);
+    PicturePlace first = PictureToGeo(k, 0, 0), last = PictureToGeo(k, MapWidth - 1, MapHeight - 1);
     EXPECT_NEAR(first.Lon, -180.4, 1e-12);
     EXPECT_NEAR(first.Lat, 90.6, 1e-12);
     EXPECT_NEAR(last.Lon, 179.4, 1e-12);
@@ -442,7 +442,7 @@ TEST(PictureToGeo, ShippedSizeHasSquareDegreesAndTheCalibratedExtent) {
 TEST(DrawMap, PutsEveryPlaceOnThePixelTheProgramMarks) {
     const World& world = TheSmallWorld();
     const int w = 360, h = 176; // a pixel a degree
-    auto k = mapa::KalibrujMape(w, h);
+    auto k = KalibrujMape(w, h);
     Image outline = DrawMap(world, MapKind::Outline, w, h);
     Image physical = DrawMap(world, MapKind::Physical, w, h);
     Image temperature = DrawMap(world, MapKind::SeaTemperature, w, h);
@@ -476,7 +476,7 @@ TEST(DrawMap, PutsEveryPlaceOnThePixelTheProgramMarks) {
 
 TEST(DrawMap, DrawsTheGraticuleOnTheCalibratedLines) {
     const int w = 720, h = 352;
-    auto k = mapa::KalibrujMape(w, h);
+    auto k = KalibrujMape(w, h);
     Image image = DrawMap(TheSmallWorld(), MapKind::Outline, w, h);
     auto p = k.GeoNaEkran(-45, -135); // open sea
     Rgb sea = image.At(p.X, p.Y);
@@ -631,7 +631,7 @@ TEST(MakeMaps, DrawsTheMissingPictureAtTheShippedSize) {
     EXPECT_EQ(picture.Width, MapWidth);
     EXPECT_EQ(picture.Height, MapHeight);
     // The small continent (0 to 50 E, 10 S to 20 N) lies where the program will look for it.
-    auto k = mapa::KalibrujMape(MapWidth, MapHeight);
+    auto k = KalibrujMape(MapWidth, MapHeight);
     auto land = k.GeoNaEkran(5, 25), sea = k.GeoNaEkran(5, -25);
     EXPECT_NE(picture.At(land.X, land.Y), picture.At(sea.X, sea.Y));
     EXPECT_FALSE(fs::exists(folder / "mapa3.bmp.part"));

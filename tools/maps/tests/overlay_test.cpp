@@ -17,7 +17,7 @@ TEST(DrawStations, PutsEachStationOnThePixelTheProgramMarks) {
     EXPECT_EQ(maps::DrawStations(picture, *stations, 3), 2);
     ASSERT_EQ(picture.format(), QImage::Format_RGB32);
     const QRgb white = qRgb(255, 255, 255), yellow = qRgb(255, 240, 0);
-    auto k = mapa::KalibrujMape(720, 352);
+    auto k = KalibrujMape(720, 352);
     for (int n : {1, 2}) {
         auto p = k.GeoNaEkran((*stations)[n].Szer, (*stations)[n].Dlug);
         EXPECT_EQ(picture.pixel(p.X, p.Y), yellow) << n;

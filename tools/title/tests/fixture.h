@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QImage>
 
+#include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
 #include "charts/raster_canvas.h"
 #include "charts/system_colours.h"

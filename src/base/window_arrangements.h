@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/geometry.h"
-#include "app/platform.h"
+#include "base/geometry.h"
+#include "base/platform.h"
 
 #include <array>
 

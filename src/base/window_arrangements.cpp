@@ -1,4 +1,4 @@
-#include "app/window_arrangements.h"
+#include "base/window_arrangements.h"
 
 #include "data/numbers.h"
 

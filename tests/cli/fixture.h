@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
 #include "charts/system_colours.h"
 #include "data/baza_format.h"
@@ -64,7 +65,7 @@ struct DataFolder : TempFolder {
     DataFolder() { write("Baza.txt", baza::FormatStations(FixtureStations())); }
     void writeKonf(const std::string& bytes) const { write("Konf.bin", bytes); }
     static std::string Konf(int scale, int colours) {
-        TKonfiguracja k = DefaultKonfiguracja();
+        TKonfiguracja k = DefaultOptions();
         k[TKonfiguracja::PrecipScale] = static_cast<std::uint8_t>(scale);
         k[TKonfiguracja::BarColours] = static_cast<std::uint8_t>(colours);
         return std::string(k.bytes.begin(), k.bytes.end());

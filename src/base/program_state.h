@@ -1,16 +1,17 @@
 #pragma once
 
-#include "charts/colour.h"
+#include "base/colour.h"
 #include "data/konfiguracja.h"
 #include "data/station.h"
+#include "map/calibration.h"
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 // The program's shared state, under the names the program's routines use for it. One instance
-// lives as long as the program; windows receive it by reference, and a test builds its own.
+// lives as long as the program; the controllers receive it by reference, and a test builds
+// its own.
 struct ProgramState {
     // Folder the program's files are looked up in by bare name; empty means the working
     // directory.
@@ -19,6 +20,9 @@ struct ProgramState {
     // The database: records 1..LiczbaStacji are valid; the ones above are left over.
     StationArray Stacje;
     std::int32_t LiczbaStacji = 0;
+    // The database in memory holds temperatures reduced to sea level; the menu's check mark
+    // shows it.
+    bool seaLevel = false;
 
     // Options, and the globals that mirror them.
     TKonfiguracja Konfiguracja;
@@ -33,7 +37,7 @@ struct ProgramState {
     std::uint8_t Tryb = 0;
 
     // [0] the station in view; [1..5] the test's stations ([1] mirrors [0] while browsing).
-    std::array<TStacja, 6> Wybrane{};
+    IndexedArray<TStacja, 0, 5> Wybrane{};
 
     // Database number of the station chosen last in the table.
     std::int32_t NrStacji = 0;
@@ -46,6 +50,8 @@ struct ProgramState {
     std::uint8_t BiezacaStacja = 0;
     std::uint8_t PoprzedniZnacznik = 0;
 
+    // How the map picture's pixels stand for latitude and longitude, from its size.
+    MapCalibration calibration;
     // The map's layer 0..6, and the month and kind (1 temperature, 2 precipitation) of the
     // monthly layer drawn last.
     std::int32_t Warstwa = 0;
@@ -53,7 +59,6 @@ struct ProgramState {
     std::uint8_t RodzajMiesiecznej = 1;
     // How many station points are on the map window so far.
     std::int32_t LiczbaWstawionych = 0;
-
     // The map's base size of points and markers, from its window size; 0 until first sized.
     std::int32_t RozmiarBazowy = 0;
 

@@ -1,6 +1,5 @@
 #include "cli/cli.h"
 
-#include "app/program_state.h"
 #include "app/station_table.h"
 #include "charts/ppm_file.h"
 #include "charts/raster_canvas.h"

@@ -3,7 +3,6 @@
 #include "data/one_based.h"
 
 #include <cstdint>
-#include <optional>
 
 // A 24-bit RGB colour. The program writes colours as RGB(r, g, b) or as the value $00BBGGRR;
 // both forms convert here, and argb() gives the 0xFFRRGGBB word a raster pixel holds.
@@ -44,6 +43,7 @@ namespace colours {
 inline constexpr Colour Black = Rgb(0, 0, 0);
 inline constexpr Colour White = Rgb(255, 255, 255);
 inline constexpr Colour Red = Rgb(255, 0, 0);
+inline constexpr Colour Yellow = Rgb(255, 255, 0);
 inline constexpr Colour Green = Rgb(0, 128, 0);
 inline constexpr Colour Lime = Rgb(0, 255, 0);
 inline constexpr Colour Blue = Rgb(0, 0, 255);
@@ -52,23 +52,3 @@ inline constexpr Colour Blue = Rgb(0, 0, 255);
 // The chart's bar colours, index 1..3: 1 fills the precipitation bars, 2 and 3 the first two
 // overflow tiers of the linear scale. Black until the chart window sets them.
 using BarColours = OneBased<Colour, 3>;
-
-// Colour set 1 or 2 of the chart window's menu; set 2 starts with the system colour of button
-// shadows, which the caller supplies. Any other number is no set at all.
-inline std::optional<BarColours> BarColourSet(int set, Colour buttonShadow) {
-    BarColours colours;
-    switch (set) {
-    case 1:
-        colours[1] = Rgb(0, 112, 16);
-        colours[2] = Rgb(0, 160, 32);
-        colours[3] = Rgb(0, 192, 64);
-        return colours;
-    case 2:
-        colours[1] = buttonShadow;
-        colours[2] = colours::Blue;
-        colours[3] = colours::Green;
-        return colours;
-    default:
-        return std::nullopt;
-    }
-}

@@ -122,7 +122,6 @@ TEST(CliProgram, WritesTheChartAsSvgOfTheSize) {
         renderer.render(&painter);
     }
     const int differ = Differences(picture, expected);
-    EXPECT_GE(differ, 0);
     EXPECT_LT(differ, 300 * 240 / 100) << "more than 1% of the pixels differ";
     for (auto [x, y] : {std::pair{60, 40}, std::pair{60, 140}, std::pair{100, 230}, std::pair{5, 5},
                         std::pair{290, 230}})

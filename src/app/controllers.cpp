@@ -1,0 +1,21 @@
+#include "app/controllers.h"
+
+Controllers::Controllers(ProgramState& state, const Platform& platform, Views views,
+                         Timers timers)
+    : photos(state, platform, views.photo),
+      map(state, platform, views.map, views.main, timers.mapBlinking, timers.mapPlacing),
+      extraCharts(state, platform, views.extraCharts, map),
+      charts(state, platform, views.chart, photos, map, extraCharts),
+      stations(state, platform, views.main, views.map, map, charts, photos, views.photo),
+      options(state, views.main, views.map, map),
+      main(state, platform, views.main, options, views.statistics, views.about),
+      modes(state, platform, ModeController::Windows{views.main, views.map, views.chart, views.photo},
+            ModeController::Logic{stations, map, charts, extraCharts, photos}) {}
+
+bool Controllers::create() {
+    bool loaded = main.FormCreate();
+    photos.FormCreate();
+    charts.FormCreate();
+    map.FormCreate();
+    return loaded;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/main_controller.h"
+#include "app/mode_controller.h"
+#include "app/options_controller.h"
+#include "app/station_controller.h"
+#include "charts/chart_controller.h"
+#include "charts/extra_charts_controller.h"
+#include "map/map_controller.h"
+#include "side/photo_controller.h"
+
+#include <array>
+
+class ExtraChartView;
+class MainChartView;
+class MainView;
+class MapView;
+class PhotoView;
+class StatisticsView;
+class Timer;
+class WindowView;
+
+// The program's logic over its windows: every controller, each given the views and the other
+// controllers it works with. The program builds it over its windows; a test over stand-ins.
+class Controllers {
+public:
+    struct Views {
+        MainView& main;
+        StatisticsView& statistics;
+        PhotoView& photo;
+        MainChartView& chart;
+        MapView& map;
+        std::array<ExtraChartView*, 4> extraCharts;
+        WindowView& about;
+    };
+    struct Timers {
+        Timer& mapBlinking; // the map's Timer1
+        Timer& mapPlacing;  // the map's Timer3
+    };
+
+    Controllers(ProgramState& state, const Platform& platform, Views views, Timers timers);
+    Controllers(const Controllers&) = delete;
+    Controllers& operator=(const Controllers&) = delete;
+
+    // The windows' creation handlers, in the windows' order; the main window's reads the
+    // options and the database the others rely on. Returns whether the database was read.
+    bool create();
+
+    PhotoController photos;
+    MapController map;
+    ExtraChartsController extraCharts;
+    ChartController charts;
+    StationController stations;
+    OptionsController options;
+    MainController main;
+    ModeController modes;
+};

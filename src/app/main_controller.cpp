@@ -1,0 +1,98 @@
+#include "app/main_controller.h"
+
+#include "app/main_view.h"
+#include "app/main_window_layout.h"
+#include "app/options_controller.h"
+#include "base/platform.h"
+#include "base/program_state.h"
+#include "data/baza_load.h"
+#include "data/file_lookup.h"
+#include "data/sea_level.h"
+#include "data/sort.h"
+#include "side/sounds.h"
+#include "side/statistics.h"
+#include "side/statistics_view.h"
+
+MainController::MainController(ProgramState& state, const Platform& platform, MainView& main,
+                               OptionsController& options, StatisticsView& statistics,
+                               WindowView& about)
+    : state_(state), platform_(platform), main_(main), options_(options),
+      statistics_(statistics), about_(about) {}
+
+bool MainController::FormCreate() {
+    main_.setBusy(true);
+    main_.place(MainWindowPlacement(platform_.screen));
+    if (auto title = FindFileIgnoringCase(state_.Folder, "czolo.bmp"))
+        main_.loadTitlePicture(*title);
+
+    state_.WskazanaStacja = 0;
+    state_.Tryb = 1;
+    state_.Trudnosc = 1;
+    state_.Dzwieki = 1;
+    state_.Wskazywanie = 1;
+    options_.WczytajKonfiguracje();
+
+    bool loaded = WczytajBaze();
+    // The hourglass goes whatever happened: a missing database must not leave it forever.
+    main_.setBusy(false);
+    if (loaded) state_.NrStacji = 1;
+    return loaded;
+}
+
+void MainController::playStartSound() {
+    GrajDzwiek(state_.file("start.wav"), state_.Dzwieki, *platform_.mainPlayer);
+}
+
+bool MainController::WczytajBaze() {
+    LoadError error;
+    std::optional<int> count = LoadStations(state_.file(BazaFileName), state_.Stacje, &error);
+    if (!count) {
+        platform_.messages->showError(error.message);
+        return false;
+    }
+    state_.LiczbaStacji = *count;
+    state_.seaLevel = false;
+    main_.rebuildTable();
+    return true;
+}
+
+void MainController::WypelnijTabele() {
+    main_.refillTable();
+}
+
+void MainController::Sortuj(int KluczSortowania) {
+    main_.setTableBusy(true);
+    main_.setCaption("Sortowanie...");
+    SortStations(state_.Stacje, state_.LiczbaStacji, KluczSortowania);
+    WypelnijTabele();
+    main_.showProgramTitle();
+    main_.setTableBusy(false);
+}
+
+void MainController::RedukujTemperatury() {
+    ReduceToSeaLevel(state_.Stacje, state_.LiczbaStacji);
+    state_.seaLevel = true;
+    WypelnijTabele();
+}
+
+void MainController::ToggleSeaLevel() {
+    if (!state_.seaLevel) {
+        main_.setSeaLevelMark(true);
+        RedukujTemperatury();
+        return;
+    }
+    main_.setSeaLevelMark(false);
+    // The file could not be read again: the database keeps its reduced values, and the mark
+    // says so, so that switching on again can never reduce them twice.
+    if (!WczytajBaze()) main_.setSeaLevelMark(true);
+}
+
+void MainController::Rozmieszczenieistatystykastacji2Click() {
+    statistics_.showInFront();
+    statistics_.showCounts(CountStations(state_.Stacje, state_.LiczbaStacji));
+}
+
+void MainController::ShowAbout() {
+    about_.showInFront();
+    GrajDzwiek(state_.file("start.wav"), state_.Dzwieki, *platform_.mainPlayer);
+}

@@ -1,0 +1,63 @@
+#include "app/options_controller.h"
+
+#include "app/main_view.h"
+#include "base/program_state.h"
+#include "data/options.h"
+#include "map/map_controller.h"
+#include "map/map_view.h"
+
+OptionsController::OptionsController(ProgramState& state, MainView& main, MapView& map,
+                                     MapController& mapLogic)
+    : state_(state), main_(main), map_(map), mapLogic_(mapLogic) {}
+
+void OptionsController::save() {
+    ZapiszKonfiguracje(state_.file(KonfFileName), state_.Konfiguracja);
+}
+
+void OptionsController::WczytajKonfiguracje() {
+    state_.Konfiguracja = ::WczytajKonfiguracje(state_.file(KonfFileName));
+    OptionsInForce options = ApplyOptions(state_.Konfiguracja);
+    state_.Dzwieki = options.Dzwieki;
+    main_.setSoundMark(state_.Dzwieki != 0);
+    if (options.Trudnosc) {
+        state_.Trudnosc = *options.Trudnosc;
+        main_.checkDifficulty(*options.difficultyItem());
+    }
+    main_.setAutoPhotoMark(options.autoPhoto);
+    if (options.map) {
+        state_.PlikMapy = MapFileName(*options.map);
+        main_.checkMap(*options.map);
+    }
+}
+
+void OptionsController::SetDifficulty(int difficulty) {
+    if (difficulty < 1 || difficulty > 3) return;
+    main_.checkDifficulty(difficulty);
+    state_.Trudnosc = static_cast<std::uint8_t>(difficulty);
+    state_.Konfiguracja[TKonfiguracja::Difficulty] = static_cast<std::uint8_t>(difficulty);
+    save();
+}
+
+void OptionsController::ToggleSound() {
+    state_.Dzwieki = state_.Dzwieki != 0 ? 0 : 1;
+    main_.setSoundMark(state_.Dzwieki != 0);
+    state_.Konfiguracja[TKonfiguracja::Sound] = state_.Dzwieki;
+    save();
+}
+
+void OptionsController::ToggleAutoPhoto() {
+    std::uint8_t& autoPhoto = state_.Konfiguracja[TKonfiguracja::AutoPhoto];
+    autoPhoto = autoPhoto == 0 ? 1 : 0;
+    main_.setAutoPhotoMark(autoPhoto != 0);
+    save();
+}
+
+void OptionsController::ChooseMap(int n) {
+    if (n < 1 || n > 3) return;
+    main_.checkMap(n);
+    map_.checkMapItem(n);
+    state_.PlikMapy = MapFileName(n);
+    mapLogic_.LoadPicture();
+    state_.Konfiguracja[TKonfiguracja::Map] = static_cast<std::uint8_t>(n);
+    save();
+}

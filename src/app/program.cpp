@@ -1,0 +1,175 @@
+#include "app/program.h"
+
+#include "app/about_window.h"
+#include "app/controllers.h"
+#include "app/main_window.h"
+#include "app/qt_platform.h"
+#include "app/quick_hints.h"
+#include "app/window_placer.h"
+#include "base/platform.h"
+#include "base/program_state.h"
+#include "charts/chart_window.h"
+#include "charts/extra_chart_window.h"
+#include "map/map_window.h"
+#include "side/photo_window.h"
+#include "side/statistics_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+Program::Program(ProgramState& state, Platform& platform)
+    : state_(state), platform_(platform), placer_(std::make_unique<WindowPlacer>()) {
+    UseQuickHints();
+
+    baza_ = std::make_unique<TBaza>(state_, *placer_);
+    statystyka_ = std::make_unique<TStatystyka>(*placer_);
+    fotografia_ = std::make_unique<TFotografia>(*placer_);
+    wykres_ = std::make_unique<TWykres>(*placer_);
+    mapa_ = std::make_unique<TMapa>(*placer_);
+    for (int k = 1; k <= 4; ++k)
+        extras_[static_cast<std::size_t>(k - 1)] = std::make_unique<ExtraChartWindow>(k, *placer_);
+    autor_ = std::make_unique<TAutor>(*placer_);
+
+    blinkTimer_ = std::make_unique<QtTimer>(platform_, [this] { logic_->map.Timer1Timer(); });
+    pointsTimer_ = std::make_unique<QtTimer>(platform_, [this] { logic_->map.Timer3Timer(); });
+
+    std::array<ExtraChartView*, 4> extraViews{};
+    for (std::size_t i = 0; i < extraViews.size(); ++i)
+        extraViews[i] = extras_[i].get();
+    logic_ = std::make_unique<Controllers>(
+        state_, platform_,
+        Controllers::Views{*baza_, *statystyka_, *fotografia_, *wykres_, *mapa_, extraViews,
+                           *autor_},
+        Controllers::Timers{*blinkTimer_, *pointsTimer_});
+
+    connectMainWindow();
+    connectMap();
+    connectCharts();
+}
+
+// The logic goes first: a window that goes may still report to it on its way.
+Program::~Program() {
+    QObject::disconnect(baza_.get(), nullptr, nullptr, nullptr);
+    logic_.reset();
+    blinkTimer_.reset();
+    pointsTimer_.reset();
+    autor_.reset();
+    for (auto it = extras_.rbegin(); it != extras_.rend(); ++it)
+        it->reset();
+    mapa_.reset();
+    wykres_.reset();
+    fotografia_.reset();
+    statystyka_.reset();
+    baza_.reset();
+}
+
+void Program::start() {
+    bool loaded = logic_->create();
+    baza_->show();
+    // The title screen is on screen before the start sound, so the pupil sees the program
+    // at once; a database that could not be read plays none.
+    if (loaded) logic_->main.playStartSound();
+}
+
+void Program::connectMainWindow() {
+    TBaza& baza = *baza_;
+    const MainMenu& menu = baza.menu();
+    QObject::connect(&baza, &TBaza::rowChosen, &baza,
+                     [this](int r) { logic_->stations.StringGrid1Click(r); });
+    QObject::connect(&baza, &TBaza::activated, &baza, [this] { logic_->modes.FormActivate(); });
+    QObject::connect(&baza, &TBaza::closed, &baza, [this] {
+        closeOthers();
+        QApplication::quit();
+    });
+
+    auto on = [&baza](QAction* action, auto handler) {
+        QObject::connect(action, &QAction::triggered, &baza, handler);
+    };
+    for (int key = 1; key <= 32; ++key) {
+        auto sortBy = [this, key] { logic_->main.Sortuj(key); };
+        on(menu.sortKeys[static_cast<std::size_t>(key)], sortBy);
+        on(baza.tablePopup().sortKeys[static_cast<std::size_t>(key)], sortBy);
+    }
+    for (int n = 1; n <= 3; ++n) {
+        on(menu.difficulty[static_cast<std::size_t>(n)], [this, n] { logic_->options.SetDifficulty(n); });
+        on(menu.maps[static_cast<std::size_t>(n)], [this, n] { logic_->options.ChooseMap(n); });
+    }
+    on(menu.browse, [this] { logic_->modes.Przegladanie(); });
+    on(menu.statistics, [this] { logic_->main.Rozmieszczenieistatystykastacji2Click(); });
+    on(menu.restoreWindows, [this] { logic_->modes.PrzywrocUklad(); });
+    on(menu.sound, [this] { logic_->options.ToggleSound(); });
+    on(menu.autoPhoto, [this] { logic_->options.ToggleAutoPhoto(); });
+    on(menu.seaLevel, [this] { logic_->main.ToggleSeaLevel(); });
+    on(menu.about, [this] { logic_->main.ShowAbout(); });
+    on(menu.quit, [this] { Koniec(); });
+}
+
+void Program::connectMap() {
+    TMapa& mapa = *mapa_;
+    QObject::connect(&mapa, &TMapa::pointerMoved, &mapa,
+                     [this](int x, int y) { logic_->stations.Image1MouseMove(x, y); });
+    QObject::connect(&mapa, &TMapa::picturePressed, &mapa,
+                     [this] { logic_->stations.Image1MouseDown(); });
+    QObject::connect(&mapa, &TMapa::pictureClicked, &mapa, [this] { logic_->stations.Image1Click(); });
+    QObject::connect(&mapa, &TMapa::markerHovered, &mapa,
+                     [this](int k) { logic_->stations.LabelMouseMove(k); });
+    QObject::connect(&mapa, &TMapa::markerPressed, &mapa,
+                     [this](int k) { logic_->stations.LabelMouseDown(k); });
+    QObject::connect(&mapa, &TMapa::markerClicked, &mapa, [this](int k) {
+        if (k == 1) logic_->stations.Label1Click();
+    });
+    QObject::connect(&mapa, &TMapa::resized, &mapa, [this] { logic_->map.FormResize(); });
+
+    QObject::connect(&mapa.blockPointing(), &QAction::triggered, &mapa,
+                     [this] { logic_->map.PrzelaczWskazywanie(); });
+    QObject::connect(&mapa.chartInNewWindow(), &QAction::triggered, &mapa,
+                     [this] { logic_->extraCharts.OtworzWykresDodatkowy(); });
+    for (int n = 1; n <= 3; ++n) {
+        QObject::connect(&mapa.mapItem(n), &QAction::triggered, &mapa,
+                         [this, n] { logic_->options.ChooseMap(n); });
+        QObject::connect(&mapa.sizeItem(n), &QAction::triggered, &mapa,
+                         [this, n] { logic_->map.setPointSize(n); });
+    }
+}
+
+void Program::connectCharts() {
+    TWykres& wykres = *wykres_;
+    QObject::connect(&wykres, &TWykres::mouseMoved, &wykres, [this] { logic_->charts.FormMouseMove(); });
+    QObject::connect(&wykres, &TWykres::resized, &wykres, [this] { logic_->charts.FormResize(); });
+    QObject::connect(&wykres.linearScale(), &QAction::triggered, &wykres,
+                     [this] { logic_->charts.Liniowa1Click(); });
+    QObject::connect(&wykres.logarithmicScale(), &QAction::triggered, &wykres,
+                     [this] { logic_->charts.Logarytmiczna1Click(); });
+    QObject::connect(&wykres.firstColours(), &QAction::triggered, &wykres,
+                     [this] { logic_->charts.kolory1Click(); });
+    QObject::connect(&wykres.secondColours(), &QAction::triggered, &wykres,
+                     [this] { logic_->charts.kolory2Click(); });
+
+    for (int k = 1; k <= 4; ++k) {
+        ExtraChartWindow& extra = extraChart(k);
+        QObject::connect(&extra, &ExtraChartWindow::clicked, &extra,
+                         [this, k] { logic_->extraCharts.FormClick(k); });
+        QObject::connect(&extra, &ExtraChartWindow::mouseMoved, &extra,
+                         [this, k] { logic_->extraCharts.FormMouseMove(k); });
+        QObject::connect(&extra, &ExtraChartWindow::repaintNeeded, &extra,
+                         [this, k] { logic_->extraCharts.FormPaint(k); });
+    }
+}
+
+void Program::Koniec() {
+    fotografia_->close();
+    wykres_->close();
+    baza_->close();
+    mapa_->close();
+}
+
+void Program::closeOthers() {
+    fotografia_->close();
+    wykres_->close();
+    mapa_->close();
+    statystyka_->close();
+    for (auto& extra : extras_)
+        extra->close();
+    autor_->close();
+}

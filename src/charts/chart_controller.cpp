@@ -1,0 +1,108 @@
+#include "charts/chart_controller.h"
+
+#include "base/platform.h"
+#include "base/program_state.h"
+#include "base/window_arrangements.h"
+#include "charts/bar_colours.h"
+#include "charts/canvas.h"
+#include "charts/chart_view.h"
+#include "charts/extra_charts_controller.h"
+#include "charts/system_colours.h"
+#include "data/cp1250.h"
+#include "data/options.h"
+#include "map/map_controller.h"
+#include "side/photo_controller.h"
+
+ChartOptions ChartOptionsOf(const ProgramState& state) {
+    return {state.KolorySlupkow, state.Konfiguracja[TKonfiguracja::PrecipScale], state.Tryb};
+}
+
+ChartController::ChartController(ProgramState& state, const Platform& platform,
+                                 MainChartView& view, PhotoController& photos, MapController& map,
+                                 ExtraChartsController& extras)
+    : state_(state), platform_(platform), view_(view), photos_(photos), map_(map),
+      extras_(extras) {}
+
+void ChartController::FormCreate() {
+    UstawOknoWykresu();
+    std::uint8_t set = state_.Konfiguracja[TKonfiguracja::BarColours];
+    if (auto colours = BarColourSet(set, system_colours::ButtonShadow)) {
+        state_.KolorySlupkow = *colours;
+        view_.checkColourSet(set);
+    }
+    view_.checkScale(state_.Konfiguracja[TKonfiguracja::PrecipScale] != 0);
+}
+
+void ChartController::UstawOknoWykresu() {
+    view_.place(::UstawOknoWykresu(platform_.screen));
+}
+
+ChartWindow ChartController::window() {
+    return {view_.canvas(),
+            [this](std::string_view caption) { view_.setCaption(cp1250::ToUtf8(caption)); }};
+}
+
+void ChartController::drawStation(const TStacja& S) {
+    state_.Wybrane[0] = S;
+    RysujWykresWOknie(S, window(), ChartOptionsOf(state_));
+    view_.updateChart();
+}
+
+void ChartController::PokazWykres(const TStacja& S) {
+    drawStation(S);
+    photos_.PokazFotografie(S);
+}
+
+void ChartController::FormPaint() {
+    RysujWykresWOknie(state_.Wybrane[0], window(), ChartOptionsOf(state_));
+    view_.updateChart();
+}
+
+void ChartController::FormResize() {
+    EraseClientArea(view_.canvas(), system_colours::ButtonFace);
+    FormPaint();
+}
+
+void ChartController::FormMouseMove() {
+    map_.OznaczNaMapie(state_.Wybrane[0]);
+}
+
+void ChartController::setHint(const std::string& text) {
+    view_.setHint(text);
+}
+
+void ChartController::Liniowa1Click() {
+    setScale(true);
+}
+
+void ChartController::Logarytmiczna1Click() {
+    setScale(false);
+}
+
+void ChartController::kolory1Click() {
+    setColourSet(1);
+}
+
+void ChartController::kolory2Click() {
+    setColourSet(2);
+}
+
+void ChartController::setScale(bool linear) {
+    view_.checkScale(linear);
+    state_.Konfiguracja[TKonfiguracja::PrecipScale] = linear ? 1 : 0;
+    EraseClientArea(view_.canvas(), system_colours::ButtonFace);
+    PokazWykres(state_.Wybrane[0]);
+    ZapiszKonfiguracje(state_.file(KonfFileName), state_.Konfiguracja);
+    // The extra charts follow the chart window's choice; those on screen show it at once.
+    extras_.redrawShown();
+}
+
+void ChartController::setColourSet(int set) {
+    if (auto colours = BarColourSet(set, system_colours::ButtonShadow))
+        state_.KolorySlupkow = *colours;
+    view_.checkColourSet(set);
+    PokazWykres(state_.Wybrane[0]);
+    state_.Konfiguracja[TKonfiguracja::BarColours] = static_cast<std::uint8_t>(set);
+    ZapiszKonfiguracje(state_.file(KonfFileName), state_.Konfiguracja);
+    extras_.redrawShown();
+}

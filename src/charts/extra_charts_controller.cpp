@@ -1,0 +1,70 @@
+#include "charts/extra_charts_controller.h"
+
+#include "base/platform.h"
+#include "base/program_state.h"
+#include "base/window_arrangements.h"
+#include "charts/canvas.h"
+#include "charts/chart_controller.h"
+#include "charts/chart_view.h"
+#include "charts/station_text.h"
+#include "charts/system_colours.h"
+#include "data/cp1250.h"
+#include "map/map_controller.h"
+
+ExtraChartsController::ExtraChartsController(ProgramState& state, const Platform& platform,
+                                             std::array<ExtraChartView*, 4> views,
+                                             MapController& map)
+    : state_(state), platform_(platform), views_(views), map_(map) {}
+
+ExtraChartView* ExtraChartsController::view(int k) const {
+    return k >= 1 && k <= 4 ? views_[static_cast<std::size_t>(k - 1)] : nullptr;
+}
+
+void ExtraChartsController::UstawOknaDodatkowe() {
+    std::array<PixelRect, 4> places = ::UstawOknaDodatkowe(platform_.screen);
+    for (int k = 1; k <= 4; ++k)
+        view(k)->place(places[static_cast<std::size_t>(k - 1)]);
+}
+
+void ExtraChartsController::OtworzWykresDodatkowy() {
+    if (state_.Tryb != 2) return;
+    int k = state_.NastepneOkno >= 1 && state_.NastepneOkno <= 4 ? state_.NastepneOkno : 1;
+    state_.WykresyDodatkowe[k] = state_.Wybrane[0];
+    view(k)->showInFront();
+    FormPaint(k);
+    state_.NastepneOkno = static_cast<std::uint8_t>(k < 4 ? k + 1 : 1);
+}
+
+void ExtraChartsController::FormPaint(int k) {
+    ExtraChartView* window = view(k);
+    if (!window) return;
+    Canvas& canvas = window->canvas();
+    EraseClientArea(canvas, system_colours::ButtonFace);
+    ChartWindow target{canvas, [window](std::string_view caption) {
+                           window->setCaption(cp1250::ToUtf8(caption));
+                       }};
+    RysujWykresWOknie(state_.WykresyDodatkowe[k], target, ChartOptionsOf(state_));
+    window->updateChart();
+}
+
+void ExtraChartsController::FormClick(int k) {
+    if (!view(k)) return;
+    state_.NastepneOkno = static_cast<std::uint8_t>(k);
+    view(k)->toggleFigures(cp1250::ToUtf8(FiguresText(state_.WykresyDodatkowe[k])));
+}
+
+void ExtraChartsController::FormMouseMove(int k) {
+    if (!view(k)) return;
+    view(k)->setHint(cp1250::ToUtf8(FiguresText(state_.WykresyDodatkowe[k])));
+    map_.OznaczNaMapie(state_.WykresyDodatkowe[k]);
+}
+
+void ExtraChartsController::redrawShown() {
+    for (int k = 1; k <= 4; ++k)
+        if (view(k)->isShown()) FormPaint(k);
+}
+
+void ExtraChartsController::hideAll() {
+    for (int k = 1; k <= 4; ++k)
+        view(k)->hideWindow();
+}
