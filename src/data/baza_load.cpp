@@ -1,6 +1,7 @@
 #include "data/baza_load.h"
 
 #include "data/baza_format.h"
+#include "data/regular_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -15,12 +16,21 @@ constexpr off_t LargestFile = 64 * 1024 * 1024;
 
 std::string reason(int error) {
     switch (error) {
-    case ENOENT: return "nie ma takiego pliku";
+    case ENOENT:
+        return "nie ma takiego pliku";
     case EACCES:
-    case EPERM: return "brak uprawnień do odczytu";
-    case EISDIR: return "to jest folder, a nie plik";
-    case EFBIG: return "plik jest zbyt duży, by mógł być bazą stacji";
-    default: return "błąd odczytu (" + std::error_code(error, std::generic_category()).message() + ")";
+    case EPERM:
+        return "brak uprawnień do odczytu";
+    case EISDIR:
+        return "to jest folder, a nie plik";
+    case ENOTDIR:
+        return "część ścieżki nie jest folderem";
+    case ELOOP:
+        return "dowiązania symboliczne tworzą pętlę";
+    case EFBIG:
+        return "plik jest zbyt duży, by mógł być bazą stacji";
+    default:
+        return "błąd odczytu (" + std::error_code(error, std::generic_category()).message() + ")";
     }
 }
 
@@ -31,37 +41,30 @@ std::string folderOf(const std::filesystem::path& file) {
     return absolute.parent_path().string();
 }
 
-// The whole file, or the errno that stopped the reading.
-int readWholeFile(const std::filesystem::path& file, std::string& bytes) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    struct stat info {};
-    int result = 0;
-    if (::fstat(fd, &info) != 0) {
-        result = errno;
-    } else if (S_ISDIR(info.st_mode)) {
-        result = EISDIR;
-    } else if (info.st_size > LargestFile) {
-        result = EFBIG;
-    } else {
-        char chunk[65536];
-        for (;;) {
-            ssize_t n = ::read(fd, chunk, sizeof chunk);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                result = errno;
-                break;
-            }
-            if (n == 0) break;
-            bytes.append(chunk, static_cast<std::size_t>(n));
-            if (static_cast<off_t>(bytes.size()) > LargestFile) {
-                result = EFBIG;
-                break;
-            }
-        }
+// Why the file could not be read, in words for the user; nullopt when bytes hold all of it.
+// Only a regular file is read: a FIFO would keep the program waiting before its first window.
+std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string& bytes) {
+    RegularFile in(file, O_RDONLY);
+    switch (in.problem()) {
+    case OpenProblem::None:
+        break;
+    case OpenProblem::Error:
+        return reason(in.error());
+    case OpenProblem::Folder:
+        return reason(EISDIR);
+    case OpenProblem::NotRegular:
+        return "to nie jest zwykły plik";
     }
-    ::close(fd);
-    return result;
+    if (in.info().st_size > LargestFile) return reason(EFBIG);
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(in.fd(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return reason(errno);
+        if (n == 0) return std::nullopt;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+        if (static_cast<off_t>(bytes.size()) > LargestFile) return reason(EFBIG);
+    }
 }
 
 } // namespace
@@ -69,10 +72,10 @@ int readWholeFile(const std::filesystem::path& file, std::string& bytes) {
 std::optional<int> LoadStations(const std::filesystem::path& file, StationArray& Stacje,
                                 LoadError* error) {
     std::string bytes;
-    if (int failure = readWholeFile(file, bytes)) {
+    if (std::optional<std::string> failure = readWholeFile(file, bytes)) {
         if (error)
             error->message = "Nie można wczytać bazy stacji „" + file.filename().string() +
-                             "” z folderu „" + folderOf(file) + "”: " + reason(failure) + ".";
+                             "” z folderu „" + folderOf(file) + "”: " + *failure + ".";
         return std::nullopt;
     }
     return baza::ReadStations(bytes, Stacje);

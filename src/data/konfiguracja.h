@@ -26,11 +26,13 @@ struct TKonfiguracja {
 
     // Offsets are the constants above; any other stops the program (see IndexOutOfRange).
     std::uint8_t& operator[](std::size_t offset) {
-        if (offset >= Size) IndexOutOfRange(static_cast<int>(offset), 0, static_cast<int>(Size) - 1);
+        if (offset >= Size)
+            IndexOutOfRange(static_cast<int>(offset), 0, static_cast<int>(Size) - 1);
         return bytes[offset];
     }
     std::uint8_t operator[](std::size_t offset) const {
-        if (offset >= Size) IndexOutOfRange(static_cast<int>(offset), 0, static_cast<int>(Size) - 1);
+        if (offset >= Size)
+            IndexOutOfRange(static_cast<int>(offset), 0, static_cast<int>(Size) - 1);
         return bytes[offset];
     }
 
@@ -43,10 +45,16 @@ struct TKonfiguracja {
 // 01 01 00 00 01 01 00 00 and the float 1.5.
 TKonfiguracja DefaultOptions();
 
-// The first 12 bytes of the file; nullopt when it is missing, unreadable or shorter.
+// The first 12 bytes of the file; nullopt when it is missing, unreadable, shorter, or not a
+// regular file at all (a folder, FIFO or device, which is never waited on).
 std::optional<TKonfiguracja> ReadOptionsFile(const std::filesystem::path& file);
 
-// Replaces the file with the 12 bytes, whole or not at all: the bytes go to a temporary file
-// beside it, which then takes the file's name. False when that failed; the old file is then
-// left as it was.
+// Writes the 12 bytes as the whole file. Where the folder allows, they go to a temporary file
+// beside it, which then takes the file's name with the old file's owner, group and mode, so
+// that the file is replaced whole or not at all; where it does not (no new file can be made
+// there), and for a file with several hard links, the bytes are written over the file itself,
+// which is cut to 12 bytes. A symbolic link is followed and its target written. False when
+// the writing failed, and, with nothing touched, for something that is not a regular file and
+// for a read-only file: nobody has the write bit, or the running user owns it without the
+// owner's write bit (so that it binds root too), or the system refuses this user the writing.
 bool WriteOptionsFile(const std::filesystem::path& file, const TKonfiguracja& record);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,8 +28,10 @@ struct Outcome {
 };
 
 // Runs the program with the arguments in the folder; its output is caught in a folder of its
-// own, so that the data folder sees only what the program itself writes.
-Outcome RunCli(const std::vector<std::string>& args, const std::filesystem::path& folder) {
+// own, so that the data folder sees only what the program itself writes. With a time limit in
+// seconds, a program still running then is ended by SIGALRM (status 142) instead of hanging.
+Outcome RunCli(const std::vector<std::string>& args, const std::filesystem::path& folder,
+               unsigned timeLimit = 0) {
     TempFolder capture;
     const std::string out = (capture.path() / "out").string();
     const std::string err = (capture.path() / "err").string();
@@ -47,6 +50,7 @@ Outcome RunCli(const std::vector<std::string>& args, const std::filesystem::path
         if (o < 0 || e < 0 || none < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0 ||
             ::dup2(none, 0) < 0 || ::chdir(folder.c_str()) != 0)
             ::_exit(127);
+        if (timeLimit) ::alarm(timeLimit); // outlives execv
         ::execv(pointers[0], pointers.data());
         ::_exit(127);
     }
@@ -207,4 +211,35 @@ TEST(CliProgram, LeavesTheDataFolderAsItWasWithoutKonfBin) {
     for (const auto& [name, bytes] : Snapshot(data))
         names.insert(name);
     EXPECT_EQ(names, (std::set<std::string>{"Baza.txt", "w.png"}));
+}
+
+// A FIFO opened like a file would wait for a writer for ever. "Baza.txt" as a FIFO is an error
+// at once; "Konf.bin" as a FIFO reads as the defaults and stays a FIFO.
+TEST(CliProgram, AFifoInPlaceOfADataFileDoesNotHoldTheProgram) {
+    DataFolder data;
+    std::filesystem::remove(data / "Baza.txt");
+    ASSERT_EQ(::mkfifo((data / "Baza.txt").c_str(), 0644), 0);
+    Outcome r = RunCli({"stats"}, data.path(), 20);
+    EXPECT_EQ(r.status, 1) << "142: the program waited on the FIFO. " << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("aurivel-cli: Nie można wczytać bazy stacji „Baza.txt”", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("to nie jest zwykły plik"), std::string::npos) << r.err;
+
+    DataFolder fifoKonf;
+    ASSERT_EQ(::mkfifo((fifoKonf / "Konf.bin").c_str(), 0644), 0);
+    DataFolder noKonf;
+    TempFolder out;
+    const std::vector<std::string> chart = {"chart", "1", "--size", "120x90", "-o"};
+    auto withData = [&](const DataFolder& folder, const std::string& output) {
+        std::vector<std::string> args = {"--data", folder.path().string()};
+        args.insert(args.end(), chart.begin(), chart.end());
+        args.push_back(output);
+        return args;
+    };
+    r = RunCli(withData(fifoKonf, "fifo.svg"), out.path(), 20);
+    EXPECT_EQ(r.status, 0) << "142: the program waited on the FIFO. " << r.err;
+    ASSERT_EQ(RunCli(withData(noKonf, "none.svg"), out.path(), 20).status, 0);
+    EXPECT_EQ(out.read("fifo.svg").rfind("<svg ", 0), 0u);
+    EXPECT_EQ(out.read("fifo.svg"), out.read("none.svg"));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifoKonf / "Konf.bin"));
 }

@@ -7,9 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+// A load that waits on a FIFO ends the test program with SIGALRM instead of hanging it.
+struct Watchdog {
+    Watchdog() { ::alarm(20); }
+    ~Watchdog() { ::alarm(0); }
+};
 
 struct BazaLoad : ::testing::Test {
     TempFolder folder;
@@ -18,7 +26,8 @@ struct BazaLoad : ::testing::Test {
 
     void writeStations(int count) {
         std::vector<TStacja> stations;
-        for (int i = 1; i <= count; ++i) stations.push_back(SampleStation(i));
+        for (int i = 1; i <= count; ++i)
+            stations.push_back(SampleStation(i));
         folder.write("Baza.txt", baza::FormatStations(stations));
     }
 };
@@ -57,13 +66,53 @@ TEST_F(BazaLoad, AFolderInPlaceOfTheFileIsAnError) {
     EXPECT_NE(error.message.find("folder"), std::string::npos) << error.message;
 }
 
-TEST_F(BazaLoad, AnUnreadableFileIsAnError) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    writeStations(1);
-    std::filesystem::permissions(folder.path() / "Baza.txt", std::filesystem::perms::none);
-    LoadError error;
-    EXPECT_EQ(LoadStations(file, *Stacje, &error), std::nullopt);
-    EXPECT_NE(error.message.find("uprawnień"), std::string::npos) << error.message;
+// Paths that no user can read, root included. A FIFO would wait for a writer for ever and a
+// device like /dev/zero never ends; neither is a database.
+TEST_F(BazaLoad, AnUnreadableFileIsAnErrorAndKeepsWhatWasLoaded) {
+    struct Case {
+        const char* kind;
+        std::filesystem::path (*make)(const TempFolder&);
+        const char* reason;
+    } cases[] = {
+        {"FIFO",
+         [](const TempFolder& f) {
+             EXPECT_EQ(::mkfifo((f / "Baza.txt").c_str(), 0644), 0);
+             return f / "Baza.txt";
+         },
+         "to nie jest zwykły plik"},
+        {"link to a device",
+         [](const TempFolder& f) {
+             std::filesystem::create_symlink("/dev/zero", f / "Baza.txt");
+             return f / "Baza.txt";
+         },
+         "to nie jest zwykły plik"},
+        {"file as a folder",
+         [](const TempFolder& f) {
+             f.write("plik", "");
+             return f / "plik" / "Baza.txt";
+         },
+         "część ścieżki nie jest folderem"},
+        {"link loop",
+         [](const TempFolder& f) {
+             std::filesystem::create_symlink("Baza.txt", f / "Baza.txt");
+             return f / "Baza.txt";
+         },
+         "dowiązania symboliczne tworzą pętlę"},
+    };
+    writeStations(2);
+    ASSERT_EQ(LoadStations(file, *Stacje), 2);
+    for (const Case& c : cases) {
+        TempFolder other;
+        const std::filesystem::path bad = c.make(other);
+        LoadError error;
+        {
+            Watchdog watchdog;
+            EXPECT_EQ(LoadStations(bad, *Stacje, &error), std::nullopt) << c.kind;
+        }
+        EXPECT_EQ((*Stacje)[2], SampleStation(2)) << c.kind;
+        EXPECT_NE(error.message.find("„Baza.txt”"), std::string::npos) << error.message;
+        EXPECT_NE(error.message.find(c.reason), std::string::npos) << error.message;
+    }
 }
 
 TEST_F(BazaLoad, ABareNameIsLookedUpInTheWorkingDirectory) {

@@ -6,7 +6,46 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> Names(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+struct stat StatusOf(const fs::path& file) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(file.c_str(), &info), 0) << file;
+    return info;
+}
+
+std::string Bytes(const TKonfiguracja& k) {
+    return std::string(k.bytes.begin(), k.bytes.end());
+}
+
+TKonfiguracja Record(const std::string& bytes) {
+    TKonfiguracja k;
+    std::copy(bytes.begin(), bytes.end(), k.bytes.begin());
+    return k;
+}
+
+// A reader that waits on a FIFO ends the test program with SIGALRM instead of hanging it.
+struct Watchdog {
+    Watchdog() { ::alarm(20); }
+    ~Watchdog() { ::alarm(0); }
+};
 
 struct OptionsFile : ::testing::Test {
     TempFolder folder;
@@ -71,7 +110,11 @@ TEST(ApplyOptions, TheDifficultyByteSetsTrudnoscAndItsItem) {
         std::optional<std::uint8_t> Trudnosc;
         std::optional<int> item;
     } cases[] = {
-        {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 0}, {7, std::nullopt, std::nullopt},
+        {1, 1, 1},
+        {2, 2, 2},
+        {3, 3, 3},
+        {4, 4, 0},
+        {7, std::nullopt, std::nullopt},
         {0, std::nullopt, std::nullopt},
     };
     for (auto c : cases) {
@@ -140,4 +183,170 @@ TEST_F(OptionsFile, AFailedSaveIntoAMissingFolderIsReportedNotThrown) {
     // Reading there fails too and falls back to the defaults without a file.
     EXPECT_EQ(WczytajKonfiguracje(gone), DefaultOptions());
     EXPECT_FALSE(std::filesystem::exists(gone));
+}
+
+// Read-only is judged from the mode bits, so these hold for root as well, who could write the
+// file anyway.
+TEST_F(OptionsFile, AReadOnlyFileKeepsItsBytesAndTheSaveFails) {
+    const std::string old = OptionsBytesWith(3, 1);
+    for (mode_t mode : {0444, 0400, 0555, 0464}) {
+        folder.write("Konf.bin", old);
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        const struct stat before = StatusOf(file);
+        EXPECT_FALSE(ZapiszKonfiguracje(file, DefaultOptions())) << std::oct << mode;
+        const struct stat after = StatusOf(file);
+        EXPECT_EQ(after.st_ino, before.st_ino) << std::oct << mode;
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        EXPECT_EQ(folder.read("Konf.bin"), old) << std::oct << mode;
+        EXPECT_EQ(Names(folder.path()), std::set<std::string>{"Konf.bin"});
+        fs::remove(file);
+    }
+
+    // A short locked file: the defaults are in force for the run, the file stays as it was.
+    folder.write("Konf.bin", "\x01\x02");
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    EXPECT_EQ(WczytajKonfiguracje(file), DefaultOptions());
+    EXPECT_EQ(folder.read("Konf.bin"), std::string("\x01\x02"));
+}
+
+TEST_F(OptionsFile, AReplacedFileKeepsItsMode) {
+    for (mode_t mode : {0600, 0640, 0662}) {
+        folder.write("Konf.bin", DefaultOptionsBytes());
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        EXPECT_TRUE(ZapiszKonfiguracje(file, DefaultOptions())) << std::oct << mode;
+        EXPECT_EQ(StatusOf(file).st_mode & 07777, mode);
+        fs::remove(file);
+    }
+    // A new file gets what any new file gets.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_TRUE(ZapiszKonfiguracje(file, DefaultOptions()));
+    EXPECT_EQ(StatusOf(file).st_mode & 07777, 0666 & ~mask);
+}
+
+TEST_F(OptionsFile, ASymbolicLinkStaysALinkAndItsTargetGetsTheBytes) {
+    fs::create_directory(folder / "shared");
+    const fs::path target = folder / "shared" / "Opcje.bin";
+    TKonfiguracja k = DefaultOptions();
+    k[TKonfiguracja::Map] = 2;
+    for (bool targetExists : {true, false}) {
+        for (const fs::path& link : {fs::path("shared/Opcje.bin"), target}) {
+            fs::remove(file);
+            fs::remove(target);
+            if (targetExists) folder.write("shared/Opcje.bin", OptionsBytesWith(3, 1) + "more");
+            fs::create_symlink(link, file);
+
+            EXPECT_TRUE(ZapiszKonfiguracje(file, k)) << link << targetExists;
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file))) << link;
+            EXPECT_EQ(fs::read_symlink(file), link);
+            EXPECT_EQ(folder.read("shared/Opcje.bin"), Bytes(k)) << link << targetExists;
+            EXPECT_EQ(ReadOptionsFile(file), k);
+            EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"Konf.bin", "shared"}));
+            EXPECT_EQ(Names(folder / "shared"), std::set<std::string>{"Opcje.bin"});
+        }
+    }
+
+    // A locked target is left alone like a locked file.
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    EXPECT_FALSE(ZapiszKonfiguracje(file, DefaultOptions()));
+    EXPECT_EQ(folder.read("shared/Opcje.bin"), Bytes(k));
+}
+
+// No temporary file fits beside a name this long: the system's limit on a name's length holds
+// for every user, root included, where a read-only folder does not.
+TEST_F(OptionsFile, WithoutRoomForATemporaryFileTheBytesGoOverTheFileItself) {
+    const std::string name = std::string(250, 'k');
+    const fs::path longFile = folder / name;
+    folder.write(name, OptionsBytesWith(0, 0) + "trailing bytes");
+    const ino_t inode = StatusOf(longFile).st_ino;
+
+    EXPECT_TRUE(ZapiszKonfiguracje(longFile, DefaultOptions()));
+    EXPECT_EQ(folder.read(name), DefaultOptionsBytes());
+    EXPECT_EQ(StatusOf(longFile).st_ino, inode);
+    EXPECT_EQ(Names(folder.path()), std::set<std::string>{name});
+
+    // A missing file is made in place.
+    fs::remove(longFile);
+    EXPECT_EQ(WczytajKonfiguracje(longFile), DefaultOptions());
+    EXPECT_EQ(folder.read(name), DefaultOptionsBytes());
+    EXPECT_EQ(Names(folder.path()), std::set<std::string>{name});
+}
+
+// For root the folder does not stop the temporary file; the outcome is the same either way.
+TEST_F(OptionsFile, AWritableFileInAReadOnlyFolderIsSavedAndShortened) {
+    const fs::path locked = folder / "locked";
+    fs::create_directory(locked);
+    folder.write("locked/Konf.bin", DefaultOptionsBytes() + "trailing bytes");
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    TKonfiguracja k = DefaultOptions();
+    k[TKonfiguracja::Sound] = 0;
+
+    const bool saved = ZapiszKonfiguracje(locked / "Konf.bin", k);
+    const std::set<std::string> names = Names(locked);
+    ::chmod(locked.c_str(), 0755);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(folder.read("locked/Konf.bin"), OptionsBytesWith(0, 0));
+    EXPECT_EQ(names, std::set<std::string>{"Konf.bin"});
+}
+
+TEST_F(OptionsFile, AFileWithAnotherNameIsWrittenSoBothNamesSeeIt) {
+    folder.write("Konf.bin", DefaultOptionsBytes());
+    fs::create_hard_link(file, folder / "copy.bin");
+    EXPECT_TRUE(ZapiszKonfiguracje(file, Record(OptionsBytesWith(1, 3))));
+    EXPECT_EQ(folder.read("Konf.bin"), OptionsBytesWith(1, 3));
+    EXPECT_EQ(folder.read("copy.bin"), OptionsBytesWith(1, 3));
+    EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"Konf.bin", "copy.bin"}));
+}
+
+// A FIFO would hold the program before its first window if it were opened like a file; a
+// device (here behind a link) is nothing to save into either.
+TEST_F(OptionsFile, WhatIsNotARegularFileReadsAsMissingAndIsNeverReplaced) {
+    struct Case {
+        const char* kind;
+        void (*make)(const fs::path&);
+        bool (*still)(const fs::path&);
+    } cases[] = {
+        {"folder", [](const fs::path& p) { fs::create_directories(p / "inside"); },
+         [](const fs::path& p) { return fs::is_directory(p / "inside"); }},
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         [](const fs::path& p) { return fs::is_fifo(fs::symlink_status(p)); }},
+        {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+         [](const fs::path& p) {
+             return fs::is_symlink(fs::symlink_status(p)) && fs::is_character_file(p);
+         }},
+    };
+    for (const Case& c : cases) {
+        c.make(file);
+        {
+            Watchdog watchdog;
+            EXPECT_EQ(ReadOptionsFile(file), std::nullopt) << c.kind;
+            EXPECT_EQ(WczytajKonfiguracje(file), DefaultOptions()) << c.kind;
+            EXPECT_FALSE(ZapiszKonfiguracje(file, DefaultOptions())) << c.kind;
+        }
+        EXPECT_TRUE(c.still(file)) << c.kind;
+        EXPECT_EQ(Names(folder.path()), std::set<std::string>{"Konf.bin"}) << c.kind;
+        fs::remove_all(file);
+    }
+}
+
+// The file size limit makes the writing fail halfway for any user, root included.
+TEST_F(OptionsFile, AWriteThatFailsLeavesTheOldFileWhole) {
+    const std::string old = OptionsBytesWith(3, 1) + "trailing bytes";
+    folder.write("Konf.bin", old);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 5;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(ZapiszKonfiguracje(file, DefaultOptions()) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "the save should have failed";
+    EXPECT_EQ(folder.read("Konf.bin"), old);
+    EXPECT_EQ(Names(folder.path()), std::set<std::string>{"Konf.bin"});
 }
