@@ -1,71 +1,79 @@
 #include "app/window_placer.h"
 
-#include <QEvent>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
 namespace {
 
-// How long a window may take to get its frame once it is placed; a window that gets none
-// (there is no window manager) is let go after it.
-constexpr int FrameWaitMs = 3000;
+// How often, and how many times, a window placed before its frame was known is looked at.
+// After that there is no window manager to wait for.
+constexpr int CheckEveryMs = 20;
+constexpr int MostChecks = 150;
 
-bool decorated(const QWidget& window) {
-    return window.isVisible() && window.frameGeometry() != window.geometry();
+QMargins frameOf(const QWidget& window) {
+    QRect outer = window.frameGeometry();
+    QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(),
+            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
 }
 
 } // namespace
 
-WindowPlacer::WindowPlacer(QObject* parent) : QObject(parent) {}
+WindowPlacer::WindowPlacer(QObject* parent) : QObject(parent) {
+    poll_.setInterval(CheckEveryMs);
+    connect(&poll_, &QTimer::timeout, this, &WindowPlacer::checkWaiting);
+}
 
-QSize WindowPlacer::decorationOf(const QWidget& window) {
-    if (decorated(window))
-        lastDecoration_ = window.frameGeometry().size() - window.geometry().size();
-    return lastDecoration_;
+bool WindowPlacer::learnFrame(const QWidget& window) {
+    if (!window.isVisible()) return false;
+    QMargins margins = frameOf(window);
+    if (margins.isNull()) return false;
+    frame_ = margins;
+    return true;
 }
 
 void WindowPlacer::apply(QWidget& window, const PixelRect& frame) {
-    QSize decoration = decorationOf(window);
-    window.move(frame.left, frame.top);
-    window.resize(std::max(1, frame.width - decoration.width()),
-                  std::max(1, frame.height - decoration.height()));
+    QSize client(std::max(1, frame.width - frame_.left() - frame_.right()),
+                 std::max(1, frame.height - frame_.top() - frame_.bottom()));
+    if (window.testAttribute(Qt::WA_WState_Created) && frameOf(window).isNull()) {
+        // On screen, but the window system has not told the frame yet: Qt would take the
+        // position for the client area's, so the client area is placed inside the frame.
+        window.setGeometry(QRect(QPoint(frame.left + frame_.left(), frame.top + frame_.top()),
+                                 client));
+    } else {
+        window.move(frame.left, frame.top);
+        window.resize(client);
+    }
 }
 
 void WindowPlacer::place(QWidget& window, const PixelRect& frame) {
-    if (!targets_.contains(&window))
-        connect(&window, &QObject::destroyed, this, [this](QObject* gone) {
-            targets_.remove(gone);
-            waiting_.remove(gone);
-        });
+    bool framed = learnFrame(window);
     apply(window, frame);
-    targets_.insert(&window, {frame, window.size()});
-    if (decorated(window) || waiting_.contains(&window)) return;
-    waiting_.insert(&window, true);
-    window.installEventFilter(this);
-    QTimer::singleShot(FrameWaitMs, this, [this, target = QPointer<QWidget>(&window)] {
-        if (target && waiting_.remove(target.data())) target->removeEventFilter(this);
-    });
+    if (framed) {
+        waiting_.remove(&window);
+        return;
+    }
+    if (!waiting_.contains(&window))
+        connect(&window, &QObject::destroyed, this,
+                [this](QObject* gone) { waiting_.remove(gone); });
+    waiting_.insert(&window, {frame, window.size(), 0});
+    poll_.start();
 }
 
-bool WindowPlacer::eventFilter(QObject* watched, QEvent* event) {
-    auto type = event->type();
-    bool maybeFramed = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize;
-    if (maybeFramed && waiting_.contains(watched)) {
-        auto& window = static_cast<QWidget&>(*watched);
-        if (decorated(window)) {
-            waiting_.remove(watched);
-            window.removeEventFilter(this);
-            // Not inside the event that brought the news: the window manager may still be
-            // settling the window. A window sized by someone else meanwhile stays as it is.
-            QTimer::singleShot(0, &window, [this, &window] {
-                auto target = targets_.find(&window);
-                if (target == targets_.end() || window.size() != target->given) return;
-                apply(window, target->frame);
-                target->given = window.size();
-            });
+void WindowPlacer::checkWaiting() {
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        auto& window = static_cast<QWidget&>(*it.key());
+        Target& target = *it;
+        if (window.isVisible() && learnFrame(window)) {
+            // Placed again unless someone has sized it meanwhile. Its position says nothing:
+            // the window system moves the client area into the frame.
+            if (window.size() == target.given) apply(window, target.frame);
+            it = waiting_.erase(it);
+        } else if (++target.checks >= MostChecks) {
+            it = waiting_.erase(it);
+        } else {
+            ++it;
         }
     }
-    return QObject::eventFilter(watched, event);
+    if (waiting_.isEmpty()) poll_.stop();
 }

@@ -3,16 +3,18 @@
 #include "base/geometry.h"
 
 #include <QHash>
+#include <QMargins>
 #include <QObject>
 #include <QSize>
+#include <QTimer>
 
 class QWidget;
 
 // Places the program's top-level windows so that their frames cover given rectangles of the
-// screen. A window manager adds a frame round each window and reports its size only once the
-// window is on screen; all of the program's windows get the same frame, so what one showed is
-// used for the others, and a window placed before its frame was known is placed again as
-// soon as it is.
+// screen. A window manager adds a frame round each window and reports its size only some time
+// after the window is on screen; all of the program's windows get the same frame, so what one
+// window showed is used for the others, and a window placed before any frame was known is
+// placed again as soon as its own is.
 class WindowPlacer : public QObject {
     Q_OBJECT
 
@@ -21,22 +23,21 @@ public:
 
     void place(QWidget& window, const PixelRect& frame);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // The frame's extra size round the client area: the window's own when it has been
-    // decorated, else the last one seen, else none.
-    QSize decorationOf(const QWidget& window);
+    // Learns the frame from a window that has one; false while it has none.
+    bool learnFrame(const QWidget& window);
     void apply(QWidget& window, const PixelRect& frame);
+    // Looks whether the waiting windows have got their frames.
+    void checkWaiting();
 
-    QSize lastDecoration_{0, 0};
-    // The frame each window was last asked to take, and the size it was given for it.
+    // The frame round a window's client area, as far as it is known.
+    QMargins frame_;
+    // The frame each window was last asked to take, and the client area given it for that.
     struct Target {
         PixelRect frame;
         QSize given;
+        int checks = 0;
     };
-    QHash<QObject*, Target> targets_;
-    // Windows placed before their frame was known.
-    QHash<QObject*, bool> waiting_;
+    QHash<QObject*, Target> waiting_;
+    QTimer poll_;
 };

@@ -68,7 +68,7 @@ int Run(const fs::path& folder, const fs::path& data) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
+    if (argc < 2 || argc > 3 || argv[1][0] == '\0') {
         std::fprintf(stderr, "usage: aurivel-make-maps FOLDER [DATA_FOLDER]\n");
         return 2;
     }

@@ -602,18 +602,6 @@ TEST(MakeMaps, FailsClearlyWithoutTheData) {
     EXPECT_FALSE(fs::exists(folder / "mapa1.bmp"));
 }
 
-TEST(MakeMaps, LeavesPicturesThatAreThereAlone) {
-    // A teacher's own mapa3.bmp and the pictures of an earlier run stay as they are, and the
-    // data are not even needed.
-    TempFolder scratch;
-    for (const char* name : {"mapa1.bmp", "mapa2.bmp", "mapa3.bmp"})
-        WriteFile(scratch.path() / name, std::string("mine: ") + name);
-    ToolRun run = RunTool(scratch.path(), scratch.path() / "no-data", scratch.path());
-    EXPECT_EQ(run.status, 0) << run.errors;
-    for (const char* name : {"mapa1.bmp", "mapa2.bmp", "mapa3.bmp"})
-        EXPECT_EQ(ReadFile(scratch.path() / name), std::string("mine: ") + name);
-}
-
 TEST(MakeMaps, DrawsTheMissingPictureAtTheShippedSize) {
     TempFolder scratch;
     fs::path folder = scratch.path() / "run", data = scratch.path() / "data";

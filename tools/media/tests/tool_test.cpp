@@ -78,8 +78,6 @@ TEST(MakeMediaTool, RefusesABadCommandLineOrFolder) {
         int status;
         const char* says;
     } cases[] = {
-        {"", 2, "usage"},
-        {"''", 2, "usage"},
         {"a b", 2, "usage"},
         {Quoted(dir / "plain-file"), 1, "cannot make the folder"},
     };

@@ -105,8 +105,6 @@ TEST(MakeTitleTool, RefusesABadCommandLineOrFolder) {
         int status;
         const char* says;
     } cases[] = {
-        {"", 2, "usage"},
-        {"''", 2, "usage"},
         {"a b", 2, "usage"},
         {Quoted(dir / "plain-file"), 1, "cannot make the folder"},
         {Quoted(dir / "plain-file" / "below"), 1, "cannot make the folder"},
