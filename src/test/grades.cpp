@@ -1,0 +1,89 @@
+#include "test/grades.h"
+
+#include "data/numbers.h"
+#include "test/test_texts.h"
+
+#include <array>
+
+namespace {
+
+int Rounded(double x) {
+    return static_cast<int>(numbers::Round(x));
+}
+
+} // namespace
+
+std::string TekstOceny(std::int32_t points) {
+    static constexpr std::array<const char*, 13> grades = {"1+", "2-", "2",  "2+", "3-", "3", "3+",
+                                                           "4-", "4",  "4+", "5-", "5",  "6"};
+    if (points < 8 || points > 20) return "1";
+    return grades[static_cast<std::size_t>(points - 8)];
+}
+
+std::string OpeningGradeCaption() {
+    return "Ocena : " + TekstOceny(0);
+}
+
+std::string AnswerGradeCaption(std::int32_t points) {
+    return "Ocena : " + TekstOceny(points) + " / " + std::to_string(points) + " pkt.";
+}
+
+std::string GradeSound(std::string_view gradeText) {
+    if (gradeText == "6") return "6.mid";
+    if (gradeText == "5" || gradeText == "5-") return "5.mid";
+    if (gradeText == "4" || gradeText == "4+" || gradeText == "4-") return "4.wav";
+    if (gradeText == "3" || gradeText == "3+" || gradeText == "3-") return "3.wav";
+    if (gradeText == "2" || gradeText == "2+" || gradeText == "2-") return "2.wav";
+    if (gradeText == "1" || gradeText == "1+") return "1.wav";
+    return {};
+}
+
+std::optional<FinalGrade> FinalGradeFor(std::int32_t points) {
+    if (points < 0 || points > 20) return std::nullopt;
+    if (points <= 7) return FinalGrade{"1.bmp", "1.wav"};
+    if (points <= 11) return FinalGrade{"2.bmp", "2.wav"};
+    if (points <= 14) return FinalGrade{"3.bmp", "3.wav"};
+    if (points <= 17) return FinalGrade{"4.bmp", "4.wav"};
+    if (points <= 19) return FinalGrade{"5.bmp", "5.mid"};
+    return FinalGrade{"6.bmp", "6.mid"};
+}
+
+bool AllSlotsTaken(const TestState& test) {
+    for (const std::string& caption : test.slotCaptions)
+        if (caption == test_texts::OpenSlot || caption == test_texts::WrongSlot) return false;
+    return true;
+}
+
+ButtonGeometry ResultButtonGeometry(int step, int clientWidth, int clientHeight, int slot) {
+    ButtonGeometry g;
+    g.width = Rounded(clientWidth / (8 - 0.25 * step));
+    g.left = Rounded(clientWidth * (slot - 0.5) * 0.25 - g.width * 0.5);
+    g.height = Rounded(clientHeight / (13 - 0.5 * step));
+    g.fontHeight = Rounded(g.height * 2.0 / 3.0);
+    g.top = Rounded((clientHeight - g.height) * 0.5);
+    return g;
+}
+
+ButtonGeometry StartResultButton(TestState& test, int slot, int clientWidth, int clientHeight) {
+    test.KrokAnimacji = 0;
+    test.PoleAnimacji = slot;
+    return ResultButtonGeometry(1, clientWidth, clientHeight, slot);
+}
+
+AnimationTick NextAnimationStep(TestState& test, int clientWidth, int clientHeight) {
+    AnimationTick tick;
+    if (test.KrokAnimacji >= LastAnimationStep) {
+        tick.finished = true;
+        return tick;
+    }
+    tick.step = ++test.KrokAnimacji;
+    tick.textColour = ResultTextColour(tick.step);
+    tick.geometry = ResultButtonGeometry(tick.step, clientWidth, clientHeight, test.PoleAnimacji);
+    return tick;
+}
+
+Colour ResultTextColour(int step) {
+    if (step == 1 || step == 3) return colours::Red;
+    if (step == 2 || step == 4) return colours::Yellow;
+    return colours::Black;
+}
