@@ -14,14 +14,15 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAURIVEL_WERROR=ON
 	cmake --build $(BUILD)
 
 # Everything but the benchmarks again with clang under the address and undefined-behaviour
 # sanitizers, which also builds the fuzz targets.
 build-san: deps
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-	  -DAURIVEL_SANITIZE=ON -DAURIVEL_FUZZ=ON -DAURIVEL_GUI=ON -DAURIVEL_TOOLS=ON -DAURIVEL_BENCH=OFF
+	  -DAURIVEL_SANITIZE=ON -DAURIVEL_FUZZ=ON -DAURIVEL_GUI=ON -DAURIVEL_TOOLS=ON -DAURIVEL_BENCH=OFF \
+	  -DAURIVEL_WERROR=ON
 	cmake --build $(SAN_BUILD)
 
 test: build build-san
@@ -35,8 +36,9 @@ data: build
 run: data
 	cd $(RUN_FOLDER) && "$(CURDIR)/$(BUILD)/src/aurivel"
 
+# Every benchmark, one after the other, each with its windows offscreen.
 bench: build
-	$(BUILD)/bench/data_bench
+	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

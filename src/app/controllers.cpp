@@ -2,11 +2,13 @@
 
 Controllers::Controllers(ProgramState& state, const Platform& platform, Views views,
                          Timers timers)
-    : photos(state, platform, views.photo),
-      map(state, platform, views.map, views.main, timers.mapBlinking, timers.mapPlacing),
+    : photos(state, platform, views.photo), tour(views.map, timers.mapTour),
+      thematic(state, views.map, tour),
+      map(state, platform, views.map, views.main, thematic, timers.mapBlinking,
+          timers.mapPlacing),
       extraCharts(state, platform, views.extraCharts, map),
       charts(state, platform, views.chart, photos, map, extraCharts),
-      stations(state, platform, views.main, views.map, map, charts, photos, views.photo),
+      stations(state, platform, views.main, views.map, map, charts, photos, views.photo, tour),
       options(state, views.main, views.map, map),
       main(state, platform, views.main, options, views.statistics, views.about),
       modes(state, platform, ModeController::Windows{views.main, views.map, views.chart, views.photo},
@@ -17,5 +19,6 @@ bool Controllers::create() {
     photos.FormCreate();
     charts.FormCreate();
     map.FormCreate();
+    tour.FormCreate();
     return loaded;
 }

@@ -7,6 +7,8 @@
 #include "charts/chart_controller.h"
 #include "charts/extra_charts_controller.h"
 #include "map/map_controller.h"
+#include "map/thematic_controller.h"
+#include "map/tour_controller.h"
 #include "side/photo_controller.h"
 
 #include <array>
@@ -36,6 +38,7 @@ public:
     struct Timers {
         Timer& mapBlinking; // the map's Timer1
         Timer& mapPlacing;  // the map's Timer3
+        Timer& mapTour;     // the map's Timer2
     };
 
     Controllers(ProgramState& state, const Platform& platform, Views views, Timers timers);
@@ -47,6 +50,8 @@ public:
     bool create();
 
     PhotoController photos;
+    TourController tour;
+    ThematicController thematic;
     MapController map;
     ExtraChartsController extraCharts;
     ChartController charts;

@@ -57,6 +57,7 @@ void ModeController::UstawTryb(int mode) {
         PokazElementyTestu(false);
         PokazTabele(true);
         windows_.map.showDistributionMenu(true);
+        windows_.map.showTourMenu(true);
         state_.BiezacaStacja = 1;
         Canvas& board = main.client();
         board.setPenColour(system_colours::ButtonFace);
@@ -71,6 +72,7 @@ void ModeController::UstawTryb(int mode) {
         windows_.map.showBrowseCommands(false);
         PokazTabele(false);
         PokazElementyTestu(true);
+        windows_.map.showTourMenu(false);
         EraseClientArea(main.client(), system_colours::ButtonFace);
         main.updateClient();
         windows_.photo.showWindow();

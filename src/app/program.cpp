@@ -33,6 +33,7 @@ Program::Program(ProgramState& state, Platform& platform)
 
     blinkTimer_ = std::make_unique<QtTimer>(platform_, [this] { logic_->map.Timer1Timer(); });
     pointsTimer_ = std::make_unique<QtTimer>(platform_, [this] { logic_->map.Timer3Timer(); });
+    tourTimer_ = std::make_unique<QtTimer>(platform_, [this] { logic_->stations.Timer2Timer(); });
 
     std::array<ExtraChartView*, 4> extraViews{};
     for (std::size_t i = 0; i < extraViews.size(); ++i)
@@ -41,10 +42,11 @@ Program::Program(ProgramState& state, Platform& platform)
         state_, platform_,
         Controllers::Views{*baza_, *statystyka_, *fotografia_, *wykres_, *mapa_, extraViews,
                            *autor_},
-        Controllers::Timers{*blinkTimer_, *pointsTimer_});
+        Controllers::Timers{*blinkTimer_, *pointsTimer_, *tourTimer_});
 
     connectMainWindow();
     connectMap();
+    connectMapMenus();
     connectCharts();
 }
 
@@ -54,6 +56,7 @@ Program::~Program() {
     logic_.reset();
     blinkTimer_.reset();
     pointsTimer_.reset();
+    tourTimer_.reset();
     autor_.reset();
     for (auto it = extras_.rbegin(); it != extras_.rend(); ++it)
         it->reset();
@@ -120,6 +123,9 @@ void Program::connectMap() {
         if (k == 1) logic_->stations.Label1Click();
     });
     QObject::connect(&mapa, &TMapa::resized, &mapa, [this] { logic_->map.FormResize(); });
+    // The map's keys reach the main window's handlers first, as the test uses them.
+    QObject::connect(&mapa, &TMapa::keyDown, &mapa,
+                     [this](int key) { logic_->thematic.monthKey(key); });
 
     QObject::connect(&mapa.blockPointing(), &QAction::triggered, &mapa,
                      [this] { logic_->map.PrzelaczWskazywanie(); });
@@ -131,6 +137,33 @@ void Program::connectMap() {
         QObject::connect(&mapa.sizeItem(n), &QAction::triggered, &mapa,
                          [this, n] { logic_->map.setPointSize(n); });
     }
+}
+
+void Program::connectMapMenus() {
+    TMapa& mapa = *mapa_;
+    ThematicController& thematic = logic_->thematic;
+    using Layer = ThematicController::Layer;
+    const Layer layers[] = {Layer::Stations,     Layer::AnnualPrecipitation,
+                            Layer::AnnualTemperature, Layer::AnnualRange,
+                            Layer::WarmestMonth, Layer::ColdestMonth,
+                            Layer::WettestMonth, Layer::DriestMonth};
+    QObject::connect(&mapa.layerItem(1), &QAction::triggered, &mapa,
+                     [&thematic] { thematic.Bezstacji1Click(); });
+    for (int n = 2; n <= TMapa::LayerItems; ++n)
+        QObject::connect(&mapa.layerItem(n), &QAction::triggered, &mapa,
+                         [&thematic, layer = layers[n - 2]] { thematic.choose(layer); });
+    for (int m = 1; m <= 12; ++m) {
+        QObject::connect(&mapa.monthlyTemperatureItem(m), &QAction::triggered, &mapa,
+                         [&thematic, m] { thematic.chooseMonthlyTemperature(m); });
+        QObject::connect(&mapa.monthlyPrecipitationItem(m), &QAction::triggered, &mapa,
+                         [&thematic, m] { thematic.chooseMonthlyPrecipitation(m); });
+    }
+    TourController& tour = logic_->tour;
+    QObject::connect(&mapa.tourItem(), &QAction::triggered, &mapa,
+                     [&tour] { tour.Przegld1Click(); });
+    for (int n = 1; n <= 3; ++n)
+        QObject::connect(&mapa.tempoItem(n), &QAction::triggered, &mapa,
+                         [&tour, n] { tour.setTempo(n); });
 }
 
 void Program::connectCharts() {

@@ -42,6 +42,7 @@ public:
     Controllers& logic() { return *logic_; }
     QtTimer& blinkTimer() { return *blinkTimer_; }
     QtTimer& pointsTimer() { return *pointsTimer_; }
+    QtTimer& tourTimer() { return *tourTimer_; }
 
     // "&Koniec": the photograph, chart, main and map windows close, in that order; closing
     // the main window ends the program.
@@ -50,6 +51,7 @@ public:
 private:
     void connectMainWindow();
     void connectMap();
+    void connectMapMenus();
     void connectCharts();
     // Every window but the main one, when the main window closes.
     void closeOthers();
@@ -68,6 +70,7 @@ private:
 
     std::unique_ptr<QtTimer> blinkTimer_;
     std::unique_ptr<QtTimer> pointsTimer_;
+    std::unique_ptr<QtTimer> tourTimer_;
 
     std::unique_ptr<Controllers> logic_;
 };

@@ -9,6 +9,7 @@
 #include "map/map_controller.h"
 #include "map/map_view.h"
 #include "map/pointing.h"
+#include "map/tour_controller.h"
 #include "side/photo_controller.h"
 #include "side/photo_view.h"
 #include "side/sounds.h"
@@ -16,9 +17,9 @@
 StationController::StationController(ProgramState& state, const Platform& platform,
                                      MainView& main, MapView& map, MapController& mapLogic,
                                      ChartController& charts, PhotoController& photos,
-                                     PhotoView& photoWindow)
+                                     PhotoView& photoWindow, TourController& tour)
     : state_(state), platform_(platform), main_(main), map_(map), mapLogic_(mapLogic),
-      charts_(charts), photos_(photos), photoWindow_(photoWindow) {}
+      charts_(charts), photos_(photos), photoWindow_(photoWindow), tour_(tour) {}
 
 void StationController::showEverywhere(const TStacja& S, const TStacja& mapCaption) {
     mapLogic_.OznaczNaMapie(S);
@@ -111,4 +112,16 @@ void StationController::OdswiezStacje() {
     charts_.PokazWykres(state_.Wybrane[0]);
     main_.setStationLabel(cp1250::ToUtf8(state_.Wybrane[0].Nazwa.view()));
     mapLogic_.showCaption(state_.Wybrane[0]);
+}
+
+void StationController::Timer2Timer() {
+    if (!tour_.running()) return;
+    // An empty database has no station to show, and no row to choose.
+    if (state_.LiczbaStacji < 1) return;
+    state_.NrStacji = state_.NrStacji >= 1 && state_.NrStacji < state_.LiczbaStacji
+                          ? state_.NrStacji + 1
+                          : 1;
+    TStacja S = state_.Stacje[state_.NrStacji];
+    showEverywhere(S, S);
+    pokaz_dane(S);
 }

@@ -6,6 +6,7 @@ class MapController;
 class MapView;
 class PhotoController;
 class PhotoView;
+class TourController;
 struct Platform;
 struct ProgramState;
 struct TStacja;
@@ -18,7 +19,7 @@ class StationController {
 public:
     StationController(ProgramState& state, const Platform& platform, MainView& main,
                       MapView& map, MapController& mapLogic, ChartController& charts,
-                      PhotoController& photos, PhotoView& photoWindow);
+                      PhotoController& photos, PhotoView& photoWindow, TourController& tour);
 
     // The table's current cell moved to row r, or was clicked.
     void StringGrid1Click(int r);
@@ -38,6 +39,9 @@ public:
     void pokaz_dane(const TStacja& S);
     // The station in view drawn again while browsing: chart, station label, map caption.
     void OdswiezStacje();
+    // A tick of the station tour: while it runs, the next station after the one chosen last
+    // is shown everywhere and chosen in the table.
+    void Timer2Timer();
 
 private:
     // The chain of a chosen station: S becomes the station in view everywhere; the map's
@@ -56,4 +60,5 @@ private:
     ChartController& charts_;
     PhotoController& photos_;
     PhotoView& photoWindow_;
+    TourController& tour_;
 };

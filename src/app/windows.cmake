@@ -10,5 +10,6 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/station_table_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_table_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stretched_picture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/virtual_keys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_placer.cpp
 )

@@ -10,6 +10,7 @@
 #include "map/map_view.h"
 #include "map/markers.h"
 #include "map/station_points.h"
+#include "map/thematic_controller.h"
 
 #include <algorithm>
 #include <system_error>
@@ -29,9 +30,10 @@ int PointSizeItem(float factor) {
 } // namespace
 
 MapController::MapController(ProgramState& state, const Platform& platform, MapView& view,
-                             MainView& main, Timer& blinking, Timer& placing)
-    : state_(state), platform_(platform), view_(view), main_(main), blinking_(blinking),
-      placing_(placing) {}
+                             MainView& main, ThematicController& thematic, Timer& blinking,
+                             Timer& placing)
+    : state_(state), platform_(platform), view_(view), main_(main), thematic_(thematic),
+      blinking_(blinking), placing_(placing) {}
 
 void MapController::FormCreate() {
     state_.MiesiacMapy = 1;
@@ -71,10 +73,12 @@ void MapController::FormResize() {
     if (state_.Tryb == 3) RozmiescZnaczniki();
     state_.RozmiarBazowy = RozmiarBazowy(view_.clientWidth(), view_.clientHeight());
     StationPoints& points = view_.points();
-    if (state_.LiczbaStacji >= 1 && points.count() >= 1 && points[1].visible) RozmiescPunkty();
+    if (state_.LiczbaStacji >= 1 && points.count() >= 1 && points[1].visible)
+        thematic_.RozmiescPunkty();
     int size = MarkerSize(state_.RozmiarBazowy);
     for (int k = 1; k <= 5; ++k)
         view_.sizeMarker(k, size);
+    thematic_.redrawLegend();
 }
 
 void MapController::OznaczNaMapie(const TStacja& S) {
@@ -93,17 +97,6 @@ void MapController::RozmiescZnaczniki() {
         ScreenPoint p = state_.calibration.GeoNaEkran(s.Szer, s.Dlug, picture.left, picture.top);
         view_.moveMarker(k, SaturatedSum(p.X, -h), SaturatedSum(p.Y, -h));
     }
-}
-
-void MapController::RozmiescPunkty() {
-    PixelRect picture = view_.picture();
-    int r = PointRadius(state_.RozmiarBazowy, state_.Konfiguracja.pointSize());
-    StationPoints& points = view_.points();
-    int count = std::min(points.count(), static_cast<int>(state_.LiczbaStacji));
-    for (int k = 1; k <= count; ++k)
-        points[k].rect = PointRect(state_.calibration, state_.Stacje[k], r, picture.left,
-                                   picture.top);
-    view_.updatePoints();
 }
 
 void MapController::UstawZnaczniki(int size, Colour colour) {

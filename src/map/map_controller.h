@@ -4,6 +4,7 @@
 
 class MainView;
 class MapView;
+class ThematicController;
 class Timer;
 struct Platform;
 struct ProgramState;
@@ -14,7 +15,7 @@ struct TStacja;
 class MapController {
 public:
     MapController(ProgramState& state, const Platform& platform, MapView& view, MainView& main,
-                  Timer& blinking, Timer& placing);
+                  ThematicController& thematic, Timer& blinking, Timer& placing);
 
     // The window is created after the main window has read the options and the database.
     void FormCreate();
@@ -31,8 +32,6 @@ public:
     void OznaczNaMapie(const TStacja& S);
     // Puts markers 1..5 on the test's stations Wybrane[1..5].
     void RozmiescZnaczniki();
-    // Gives every point its place and size.
-    void RozmiescPunkty();
     // Every marker that size and colour.
     void UstawZnaczniki(int size, Colour colour);
     // The station caption of S in the map window's title bar.
@@ -53,6 +52,7 @@ private:
     const Platform& platform_;
     MapView& view_;
     MainView& main_;
+    ThematicController& thematic_;
     Timer& blinking_;
     Timer& placing_;
 };

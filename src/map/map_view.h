@@ -2,6 +2,7 @@
 
 #include "base/colour.h"
 #include "base/window_view.h"
+#include "map/legend_layout.h"
 
 #include <filesystem>
 #include <string>
@@ -44,6 +45,10 @@ public:
     // The pop-up commands that only browsing has.
     virtual void showBrowseCommands(bool shown) = 0;
     virtual void showDistributionMenu(bool shown) = 0;
+    virtual void showTourMenu(bool shown) = 0;
+    // The check mark of "Start prezentacji", and the tempo item checked (1..3).
+    virtual void checkTour(bool running) = 0;
+    virtual void checkTempo(int item) = 0;
     // Marks of the pop-up menu's map items and of the point sizes; 0 checks none.
     virtual void checkMapItem(int n) = 0;
     virtual void checkPointSize(int n) = 0;
@@ -51,4 +56,13 @@ public:
     // The station points, drawn over everything; shown anew by updatePoints.
     virtual StationPoints& points() = 0;
     virtual void updatePoints() = 0;
+
+    // A thematic layer's legend and title, drawn over the markers and under the points, and
+    // how large their texts are in the fonts they are set in.
+    virtual TextSize measureLegendText(const std::string& text, int pointSize) const = 0;
+    virtual TextSize measureTitle(const std::string& text, int pointSize) const = 0;
+    virtual void showLegend(const LegendLayout& legend) = 0;
+    virtual void hideLegend() = 0;
+    virtual void showTitle(const std::string& text, const TitleLayout& layout) = 0;
+    virtual void hideTitle() = 0;
 };

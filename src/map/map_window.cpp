@@ -2,11 +2,13 @@
 
 #include "app/radio_items.h"
 #include "app/stretched_picture.h"
-#include "map/points_overlay.h"
+#include "app/virtual_keys.h"
+#include "map/map_overlay.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,7 +58,7 @@ TMapa::TMapa(WindowPlacer& placer)
         marker->installEventFilter(this);
         markers_[static_cast<std::size_t>(k - 1)] = marker;
     }
-    overlay_ = new PointsOverlay(points_, client_);
+    overlay_ = new MapOverlay(points_, client_);
     client_->installEventFilter(this);
     buildMenus();
 }
@@ -74,12 +76,50 @@ void TMapa::buildMenus() {
     mapItems_[2] = AddRadioItem(*maps, *mapGroup_, QStringLiteral("Mapa ogólnogeograficzna"));
     mapItems_[3] = AddRadioItem(*maps, *mapGroup_, QStringLiteral("Mapa użytkownika"));
 
+    buildDistributionMenu();
+    buildTourMenu();
+}
+
+void TMapa::buildDistributionMenu() {
     distribution_ = menuBar()->addMenu(QStringLiteral("&Pokaż rozkład"));
+    const char* layers[] = {"Bez danych",
+                            "Rozmieszczenie stacji",
+                            "Roczna suma opadów",
+                            "Średnia temperatura roczna",
+                            "Roczna amplitudy temperatury",
+                            "Najcieplejszy miesiąc",
+                            "Najchłodniejszy miesiąc",
+                            "Miesiąc największych opadów",
+                            "Miesiąc najmniejszych opadów"};
+    for (int n = 1; n <= LayerItems; ++n)
+        layerItems_[static_cast<std::size_t>(n)] =
+            distribution_->addAction(QString::fromUtf8(layers[n - 1]));
+    const char* months[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień",    "Maj",      "Czerwiec",
+                            "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
+    QMenu* temperature =
+        distribution_->addMenu(QStringLiteral("Średnia temperatura miesięczna..."));
+    QMenu* precipitation = distribution_->addMenu(QStringLiteral("Miesięczna suma opadów"));
+    for (int m = 1; m <= 12; ++m) {
+        QString name = QString::fromUtf8(months[m - 1]);
+        temperatureMonths_[static_cast<std::size_t>(m)] = temperature->addAction(name);
+        precipitationMonths_[static_cast<std::size_t>(m)] = precipitation->addAction(name);
+    }
     QMenu* sizes = distribution_->addMenu(QStringLiteral("Rozmiar wskaźnika stacji"));
     sizeGroup_ = new QActionGroup(this);
     sizeItems_[1] = AddRadioItem(*sizes, *sizeGroup_, QStringLiteral("Mały"));
     sizeItems_[2] = AddRadioItem(*sizes, *sizeGroup_, QStringLiteral("Średni"));
     sizeItems_[3] = AddRadioItem(*sizes, *sizeGroup_, QStringLiteral("Duży"));
+}
+
+void TMapa::buildTourMenu() {
+    tour_ = menuBar()->addMenu(QStringLiteral("Prezentacja stacji"));
+    Przegld1 = tour_->addAction(QStringLiteral("Start prezentacji"));
+    Przegld1->setCheckable(true);
+    QMenu* tempo = tour_->addMenu(QStringLiteral("Tempo przentacji"));
+    tempoGroup_ = new QActionGroup(this);
+    tempoItems_[1] = AddRadioItem(*tempo, *tempoGroup_, QStringLiteral("Szybkie"));
+    tempoItems_[2] = AddRadioItem(*tempo, *tempoGroup_, QStringLiteral("Umiarkowane"));
+    tempoItems_[3] = AddRadioItem(*tempo, *tempoGroup_, QStringLiteral("Powolne"));
 }
 
 int TMapa::clientWidth() const {
@@ -187,8 +227,50 @@ void TMapa::checkPointSize(int n) {
     CheckRadioItem({sizeItems_[1], sizeItems_[2], sizeItems_[3]}, n);
 }
 
+void TMapa::showTourMenu(bool shown) {
+    tour_->menuAction()->setVisible(shown);
+}
+
+void TMapa::checkTour(bool running) {
+    Przegld1->setChecked(running);
+}
+
+void TMapa::checkTempo(int item) {
+    CheckRadioItem({tempoItems_[1], tempoItems_[2], tempoItems_[3]}, item);
+}
+
 void TMapa::updatePoints() {
     overlay_->update();
+}
+
+TextSize TMapa::measureLegendText(const std::string& text, int pointSize) const {
+    return overlay_->measureLabel(text, pointSize);
+}
+
+TextSize TMapa::measureTitle(const std::string& text, int pointSize) const {
+    return MapOverlay::measureTitle(text, pointSize);
+}
+
+void TMapa::showLegend(const LegendLayout& legend) {
+    overlay_->setLegend(legend);
+}
+
+void TMapa::hideLegend() {
+    overlay_->setLegend(std::nullopt);
+}
+
+void TMapa::showTitle(const std::string& text, const TitleLayout& layout) {
+    overlay_->setTitle(text, layout);
+}
+
+void TMapa::hideTitle() {
+    overlay_->setTitle(std::nullopt, {});
+}
+
+void TMapa::keyPressEvent(QKeyEvent* event) {
+    emit keyDown(VirtualKey(*event));
+    if (int character = KeyCharacter(*event)) emit keyPressed(character);
+    QMainWindow::keyPressEvent(event);
 }
 
 int TMapa::markerOf(QObject* object) const {

@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-class PointsOverlay;
+class MapOverlay;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -44,10 +44,19 @@ public:
     void showPointingBlocked(bool blocked) override;
     void showBrowseCommands(bool shown) override;
     void showDistributionMenu(bool shown) override;
+    void showTourMenu(bool shown) override;
+    void checkTour(bool running) override;
+    void checkTempo(int item) override;
     void checkMapItem(int n) override;
     void checkPointSize(int n) override;
     StationPoints& points() override { return points_; }
     void updatePoints() override;
+    TextSize measureLegendText(const std::string& text, int pointSize) const override;
+    TextSize measureTitle(const std::string& text, int pointSize) const override;
+    void showLegend(const LegendLayout& legend) override;
+    void hideLegend() override;
+    void showTitle(const std::string& text, const TitleLayout& layout) override;
+    void hideTitle() override;
 
     // How a marker's drag begins; tests replace the window system's drag.
     void setDragStarter(std::function<void(int marker)> starter) {
@@ -57,13 +66,24 @@ public:
     StretchedPicture& pictureWidget() { return *Image1; }
     QWidget& clientArea() { return *client_; }
     QLabel& markerLabel(int k) { return *markers_.at(static_cast<std::size_t>(k - 1)); }
-    PointsOverlay& pointsOverlay() { return *overlay_; }
+    MapOverlay& overlay() { return *overlay_; }
     QMenu& popupMenu() { return *PopupMenu1; }
     QAction& blockPointing() { return *blokujwskazywanie; }
     QAction& chartInNewWindow() { return *Narysujwykreswnowymoknie1; }
     QAction& mapItem(int n) { return *mapItems_.at(static_cast<std::size_t>(n)); }
     QAction& sizeItem(int n) { return *sizeItems_.at(static_cast<std::size_t>(n)); }
     QMenu& distributionMenu() { return *distribution_; }
+    // The items of "&Pokaż rozkład" before its month submenus, in their order: "Bez danych",
+    // "Rozmieszczenie stacji", then the annual layers and the months of the year.
+    QAction& layerItem(int n) { return *layerItems_.at(static_cast<std::size_t>(n)); }
+    static constexpr int LayerItems = 9;
+    // Month m of "Średnia temperatura miesięczna..." and of "Miesięczna suma opadów".
+    QAction& monthlyTemperatureItem(int m) { return *temperatureMonths_.at(static_cast<std::size_t>(m)); }
+    QAction& monthlyPrecipitationItem(int m) { return *precipitationMonths_.at(static_cast<std::size_t>(m)); }
+    QMenu& tourMenu() { return *tour_; }
+    QAction& tourItem() { return *Przegld1; }
+    // "Szybkie", "Umiarkowane", "Powolne".
+    QAction& tempoItem(int n) { return *tempoItems_.at(static_cast<std::size_t>(n)); }
 
 signals:
     // The pointer moved over the picture, at (x, y) of the picture.
@@ -76,19 +96,26 @@ signals:
     void markerPressed(int k);
     void markerClicked(int k);
     void resized();
+    // A key went down (its virtual key number, 0 for one the program does not know), and the
+    // character it gave.
+    void keyDown(int virtualKey);
+    void keyPressed(int character);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildMenus();
+    void buildDistributionMenu();
+    void buildTourMenu();
     int markerOf(QObject* object) const;
     QLabel* markerAt(int k) const;
 
     QWidget* client_;
     StretchedPicture* Image1;
     std::array<QLabel*, 5> markers_{};
-    PointsOverlay* overlay_;
+    MapOverlay* overlay_;
     StationPoints points_;
     QMenu* PopupMenu1 = nullptr;
     QAction* blokujwskazywanie = nullptr;
@@ -98,6 +125,13 @@ private:
     QMenu* distribution_ = nullptr;
     QActionGroup* sizeGroup_ = nullptr;
     std::array<QAction*, 4> sizeItems_{};
+    std::array<QAction*, 10> layerItems_{};
+    std::array<QAction*, 13> temperatureMonths_{};
+    std::array<QAction*, 13> precipitationMonths_{};
+    QMenu* tour_ = nullptr;
+    QAction* Przegld1 = nullptr;
+    QActionGroup* tempoGroup_ = nullptr;
+    std::array<QAction*, 4> tempoItems_{};
     bool pictureHints_ = false;
     QObject* pressedOn_ = nullptr;
     std::function<void(int)> dragStarter_;

@@ -29,6 +29,8 @@ public:
         return points_[static_cast<std::size_t>(k - 1)];
     }
 
+    auto begin() { return points_.begin(); }
+    auto end() { return points_.end(); }
     auto begin() const { return points_.begin(); }
     auto end() const { return points_.end(); }
 

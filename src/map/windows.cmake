@@ -1,4 +1,4 @@
 list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/map_window.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/points_overlay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/map_overlay.cpp
 )

@@ -161,10 +161,34 @@ public:
     void showPointingBlocked(bool on) override { pointingBlocked = on; }
     void showBrowseCommands(bool on) override { browseCommands = on; }
     void showDistributionMenu(bool on) override { distributionMenu = on; }
+    void showTourMenu(bool on) override { tourMenu = on; }
+    void checkTour(bool on) override { tourChecked = on; }
+    void checkTempo(int item) override { tempoItem = item; }
     void checkMapItem(int n) override { mapItem = n; }
     void checkPointSize(int n) override { pointSizeItem = n; }
     StationPoints& points() override { return stationPoints; }
     void updatePoints() override {}
+    // Every character 6 pixels wide and the text as high as its point size plus 4.
+    TextSize measureLegendText(const std::string& text, int pointSize) const override {
+        return {static_cast<int>(text.size()) * 6, pointSize + 4};
+    }
+    // The title's characters are 10 pixels wide, 1.5 times its point size high.
+    TextSize measureTitle(const std::string& text, int pointSize) const override {
+        return {static_cast<int>(text.size()) * 10, pointSize * 3 / 2};
+    }
+    void showLegend(const LegendLayout& shown) override {
+        legend = shown;
+        legendShown = true;
+        log.add("map.legend");
+    }
+    void hideLegend() override { legendShown = false; }
+    void showTitle(const std::string& text, const TitleLayout& layout) override {
+        title = text;
+        titleLayout = layout;
+        titleShown = true;
+        log.add("map.title " + text);
+    }
+    void hideTitle() override { titleShown = false; }
 
     int width = 720, height = 352;
     PixelRect pictureRect{0, 0, 720, 352};
@@ -173,8 +197,13 @@ public:
     std::filesystem::path pictureFile;
     std::string pictureHint;
     bool pictureHints = false, pointingBlocked = false, browseCommands = true;
-    bool distributionMenu = true;
-    int mapItem = 0, pointSizeItem = 0;
+    bool distributionMenu = true, tourMenu = true, tourChecked = false;
+    int mapItem = 0, pointSizeItem = 0, tempoItem = 0;
+    LegendLayout legend;
+    bool legendShown = false;
+    std::string title;
+    TitleLayout titleLayout;
+    bool titleShown = false;
 };
 
 template <typename View> class FakeChartWindow : public FakeWindow<View> {

@@ -2,6 +2,7 @@
 
 #include "app/station_table_view.h"
 #include "app/qt_platform.h"
+#include "map/map_overlay.h"
 #include "map/station_points.h"
 
 #include <QLabel>
@@ -307,4 +308,104 @@ TEST_F(MapWindow, TimersWaitWhileASoundPlays) {
     program->pointsTimer().tickNow();
     EXPECT_NE(mapa().markerLabel(1).palette().color(QPalette::Window), before);
     EXPECT_EQ(state->LiczbaWstawionych, 1);
+}
+
+namespace {
+
+QStringList captionsOf(const QMenu& menu) {
+    QStringList out;
+    for (QAction* action : menu.actions())
+        if (!action->isSeparator()) out << action->text();
+    return out;
+}
+
+const QStringList Months = {"Styczeń",  "Luty",        "Marzec",   "Kwiecień",
+                            "Maj",      "Czerwiec",    "Lipiec",   "Sierpień",
+                            "Wrzesień", "Październik", "Listopad", "Grudzień"};
+
+} // namespace
+
+TEST_F(MapWindow, TheDistributionAndTourMenusInTheirOrder) {
+    startWith({at("A", 10.0f, 10.0f)});
+    EXPECT_EQ(captionsOf(mapa().distributionMenu()),
+              (QStringList{"Bez danych", "Rozmieszczenie stacji", "Roczna suma opadów",
+                           "Średnia temperatura roczna", "Roczna amplitudy temperatury",
+                           "Najcieplejszy miesiąc", "Najchłodniejszy miesiąc",
+                           "Miesiąc największych opadów", "Miesiąc najmniejszych opadów",
+                           "Średnia temperatura miesięczna...", "Miesięczna suma opadów",
+                           "Rozmiar wskaźnika stacji"}));
+    for (QAction* action : mapa().distributionMenu().actions()) {
+        if (!action->menu() || action->text() == "Rozmiar wskaźnika stacji") continue;
+        EXPECT_EQ(captionsOf(*action->menu()), Months) << action->text().toStdString();
+    }
+    EXPECT_EQ(captionsOf(mapa().tourMenu()),
+              (QStringList{"Start prezentacji", "Tempo przentacji"}));
+    EXPECT_TRUE(mapa().tourItem().isCheckable());
+    EXPECT_FALSE(mapa().tourItem().isChecked());
+    EXPECT_TRUE(mapa().tempoItem(2).isChecked());
+    EXPECT_EQ(mapa().tempoItem(1).text(), "Szybkie");
+    EXPECT_EQ(mapa().tempoItem(3).text(), "Powolne");
+    EXPECT_EQ(program->tourTimer().interval(), 500);
+}
+
+TEST_F(MapWindow, ALayerDrawsItsLegendAndTitleOnTheMap) {
+    startWith({at("A", 10.0f, 10.0f), at("B", -40.0f, -60.0f)});
+    browse();
+    resizeClient(800, 500);
+    for (int i = 0; i < 21; ++i)
+        program->pointsTimer().tickNow();
+    mapa().layerItem(4).trigger(); // "Średnia temperatura roczna"
+    const MapOverlay& overlay = mapa().overlay();
+    ASSERT_TRUE(overlay.legend().has_value());
+    ASSERT_EQ(overlay.legend()->swatches.size(), 10u);
+    EXPECT_EQ(overlay.legend()->swatches[0].rect, (PixelRect{200, 474, 39, 20}));
+    EXPECT_EQ(overlay.title(), "Średnia temperatura roczna");
+    EXPECT_EQ(overlay.titleLayout().pointSize, 20);
+    EXPECT_TRUE(mapa().points()[1].visible);
+
+    // The legend's labels were measured in their own font: the widest is the widest text.
+    const LegendLabel& degrees = overlay.legend()->labels[9];
+    EXPECT_EQ(degrees.text, "°C");
+    EXPECT_EQ(degrees.rect.width, overlay.measureLabel("°C", 10).width);
+
+    // The picture shows it: swatch 1 is filled with its class colour.
+    QImage shot = mapa().clientArea().grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(210, 480)), QColor(0, 0, 128));
+
+    mapa().layerItem(1).trigger(); // "Bez danych"
+    EXPECT_FALSE(overlay.legend().has_value());
+    EXPECT_FALSE(overlay.title().has_value());
+    EXPECT_FALSE(mapa().points()[1].visible);
+}
+
+TEST_F(MapWindow, ArrowKeysOverTheMapStepTheMonth) {
+    startWith({at("A", 10.0f, 10.0f)});
+    browse();
+    mapa().monthlyTemperatureItem(1).trigger();
+    QTest::keyClick(&mapa(), Qt::Key_Right);
+    EXPECT_EQ(state->MiesiacMapy, 2);
+    EXPECT_EQ(mapa().overlay().title(), "Temperatura Luty");
+    QTest::keyClick(&mapa(), Qt::Key_Left);
+    QTest::keyClick(&mapa(), Qt::Key_Left);
+    EXPECT_EQ(state->MiesiacMapy, 12);
+    EXPECT_EQ(mapa().overlay().title(), "Temperatura Grudzień");
+}
+
+TEST_F(MapWindow, TheTourRunsFromItsMenuAtTheChosenTempo) {
+    startWith({at("A", 10.0f, 10.0f), at("B", 20.0f, 20.0f), at("C", 30.0f, 30.0f)});
+    browse();
+    mapa().tourItem().trigger();
+    EXPECT_TRUE(mapa().tourItem().isChecked());
+    program->tourTimer().tickNow();
+    EXPECT_EQ(baza().table().currentRow(), 2);
+    EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "B");
+    mapa().tempoItem(1).trigger();
+    EXPECT_EQ(program->tourTimer().interval(), 100);
+    EXPECT_TRUE(mapa().tempoItem(1).isChecked());
+    EXPECT_FALSE(mapa().tempoItem(2).isChecked());
+    // A layer stops it.
+    mapa().layerItem(3).trigger();
+    EXPECT_FALSE(mapa().tourItem().isChecked());
+    program->tourTimer().tickNow();
+    EXPECT_EQ(baza().table().currentRow(), 2);
 }
