@@ -11,8 +11,17 @@ Controllers::Controllers(ProgramState& state, const Platform& platform, Views vi
       stations(state, platform, views.main, views.map, map, charts, photos, views.photo, tour),
       options(state, views.main, views.map, map),
       main(state, platform, views.main, options, views.statistics, views.about),
-      modes(state, platform, ModeController::Windows{views.main, views.map, views.chart, views.photo},
-            ModeController::Logic{stations, map, charts, extraCharts, photos}) {}
+      modes(state, platform,
+            ModeController::Windows{views.main, views.board, views.map, views.chart, views.photo},
+            ModeController::Logic{stations, map, charts, extraCharts, photos}),
+      board(state, test, views.board, views.map),
+      score(state, test, platform, views.board, views.photo, timers.result),
+      answers(state, test, platform, views.board, views.map,
+              AnswerController::Parts{map, photos, board, score}),
+      testSetup(state, test, platform,
+                TestSetupController::Views{views.main, views.board, views.map},
+                TestSetupController::Parts{modes, map, thematic, tour, extraCharts, photos,
+                                           board}) {}
 
 bool Controllers::create() {
     bool loaded = main.FormCreate();

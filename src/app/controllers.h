@@ -10,9 +10,15 @@
 #include "map/thematic_controller.h"
 #include "map/tour_controller.h"
 #include "side/photo_controller.h"
+#include "test/answer_controller.h"
+#include "test/board_controller.h"
+#include "test/score_controller.h"
+#include "test/test_setup_controller.h"
+#include "test/test_state.h"
 
 #include <array>
 
+class BoardView;
 class ExtraChartView;
 class MainChartView;
 class MainView;
@@ -28,6 +34,7 @@ class Controllers {
 public:
     struct Views {
         MainView& main;
+        BoardView& board; // the main window as the test's board
         StatisticsView& statistics;
         PhotoView& photo;
         MainChartView& chart;
@@ -39,6 +46,7 @@ public:
         Timer& mapBlinking; // the map's Timer1
         Timer& mapPlacing;  // the map's Timer3
         Timer& mapTour;     // the map's Timer2
+        Timer& result;      // the main window's Timer1: the result button
     };
 
     Controllers(ProgramState& state, const Platform& platform, Views views, Timers timers);
@@ -48,6 +56,9 @@ public:
     // The windows' creation handlers, in the windows' order; the main window's reads the
     // options and the database the others rely on. Returns whether the database was read.
     bool create();
+
+    // The test's state, beside the program's: zero until the first test.
+    TestState test{};
 
     PhotoController photos;
     TourController tour;
@@ -59,4 +70,8 @@ public:
     OptionsController options;
     MainController main;
     ModeController modes;
+    BoardController board;
+    ScoreController score;
+    AnswerController answers;
+    TestSetupController testSetup;
 };

@@ -6,12 +6,18 @@
 #include "app/station_table_model.h"
 #include "app/station_table_view.h"
 #include "app/stretched_picture.h"
+#include "app/marker_drag.h"
+#include "app/virtual_keys.h"
 #include "charts/system_colours.h"
+#include "test/grades.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
 
 namespace {
 
@@ -41,12 +47,42 @@ TBaza::TBaza(const ProgramState& state, WindowPlacer& placer)
     Label1->hide();
     StringGrid1->hide();
 
+    buildTestControls();
     menu_ = BuildMainMenu(*this);
     popup_ = BuildTablePopupMenu(*StringGrid1);
     connect(client_, &RasterSurface::resized, this, &TBaza::FormResize);
     connect(StringGrid1, &StationTableView::stationChosen, this, &TBaza::rowChosen);
     connect(StringGrid1, &StationTableView::popupRequested, this,
             [this](const QPoint& at) { popup_.menu->popup(at); });
+}
+
+void TBaza::buildTestControls() {
+    QFont font = arial(13);
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        auto* slot = new QLabel(client_);
+        slot->setFont(font);
+        slot->setAlignment(Qt::AlignCenter);
+        slot->setAttribute(Qt::WA_TranslucentBackground);
+        slot->setFixedHeight(slot->fontMetrics().height());
+        slot->setMouseTracking(true);
+        slot->installEventFilter(this);
+        slot->hide();
+        slots_[i] = slot;
+    }
+    Obliczenia = new QLabel(QStringLiteral("Obliczenia..."), client_);
+    Obliczenia->setFont(font);
+    Obliczenia->setAutoFillBackground(true);
+    Obliczenia->hide();
+    Button1 = new QPushButton(client_);
+    QFont bold = arial(13);
+    bold.setBold(true);
+    Button1->setFont(bold);
+    Button1->setFocusPolicy(Qt::NoFocus);
+    Button1->hide();
+    client_->setMouseTracking(true);
+    client_->setAcceptDrops(true);
+    client_->setFocusPolicy(Qt::StrongFocus);
+    client_->installEventFilter(this);
 }
 
 void TBaza::FormResize() {
@@ -61,6 +97,7 @@ void TBaza::FormResize() {
     QFont font = Label1->font();
     font.setPointSize(std::max(1, layout.labelFontPoints));
     Label1->setFont(font);
+    emit resized();
 }
 
 void TBaza::showProgramTitle() {
@@ -119,6 +156,8 @@ void TBaza::lowerStationLabel() {
 }
 
 void TBaza::showTestControls(bool shown) {
+    for (QLabel* slot : slots_)
+        slot->setVisible(shown);
     menu_.grade->setVisible(shown);
     keyPreview_ = shown;
 }
@@ -160,4 +199,143 @@ void TBaza::changeEvent(QEvent* event) {
 void TBaza::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     emit closed();
+}
+
+PixelRect TBaza::slot(int k) const {
+    if (k < 1 || k > 4) return {};
+    const QLabel* s = slots_[static_cast<std::size_t>(k - 1)];
+    return {s->x(), s->y(), s->width(), s->height()};
+}
+
+void TBaza::placeSlot(int k, int left, int top, int width) {
+    if (k < 1 || k > 4) return;
+    QLabel* s = slots_[static_cast<std::size_t>(k - 1)];
+    s->setGeometry(left, top, std::max(1, width), s->height());
+}
+
+void TBaza::setSlotCaption(int k, const std::string& text) {
+    if (k >= 1 && k <= 4) slots_[static_cast<std::size_t>(k - 1)]->setText(QString::fromStdString(text));
+}
+
+void TBaza::setSlotHint(int k, const std::string& text) {
+    if (k >= 1 && k <= 4)
+        slots_[static_cast<std::size_t>(k - 1)]->setToolTip(QString::fromStdString(text));
+}
+
+void TBaza::setGradeCaption(const std::string& text) {
+    menu_.grade->setText(QString::fromStdString(text));
+}
+
+void TBaza::setFiguresText(const std::string& text) {
+    Obliczenia->setText(QString::fromStdString(text));
+    Obliczenia->adjustSize();
+}
+
+PixelRect TBaza::figures() const {
+    return {Obliczenia->x(), Obliczenia->y(), Obliczenia->width(), Obliczenia->height()};
+}
+
+void TBaza::moveFigures(int left, int top) {
+    Obliczenia->move(left, top);
+}
+
+void TBaza::showFigures(bool shown) {
+    Obliczenia->setVisible(shown);
+    if (shown) Obliczenia->raise();
+}
+
+void TBaza::setResultText(const std::string& text) {
+    Button1->setText(QString::fromStdString(text));
+}
+
+void TBaza::setResultColour(Colour colour) {
+    QPalette palette = Button1->palette();
+    palette.setColor(QPalette::ButtonText, QColor(colour.r, colour.g, colour.b));
+    Button1->setPalette(palette);
+}
+
+void TBaza::showResultButton(const ButtonGeometry& geometry) {
+    QFont font = Button1->font();
+    font.setPixelSize(std::max(1, geometry.fontHeight));
+    Button1->setFont(font);
+    Button1->setGeometry(geometry.left, geometry.top, std::max(1, geometry.width),
+                         std::max(1, geometry.height));
+    Button1->show();
+    Button1->raise();
+}
+
+void TBaza::hideResultButton() {
+    Button1->hide();
+}
+
+void TBaza::takeFocus() {
+    activateWindow();
+    client_->setFocus();
+}
+
+void TBaza::keyPressEvent(QKeyEvent* event) {
+    if (keyPreview_) {
+        emit keyDown(VirtualKey(*event));
+        if (int character = KeyCharacter(*event)) emit keyPressed(character);
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+int TBaza::markerOf(const QMimeData* data) {
+    if (!data || !data->hasFormat(QString::fromLatin1(MarkerMimeType))) return 0;
+    bool ok = false;
+    int marker = data->data(QString::fromLatin1(MarkerMimeType)).toInt(&ok);
+    return ok && marker >= 1 && marker <= 5 ? marker : 0;
+}
+
+void TBaza::dropMarker(int marker, const QPoint& at) {
+    if (marker < 1 || marker > 5) return;
+    if (int k = slotAt(at))
+        emit droppedOnSlot(k, marker);
+    else
+        emit droppedOnBoard(at.x(), at.y(), marker);
+}
+
+int TBaza::slotAt(const QPoint& at) const {
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i]->isVisible() && slots_[i]->geometry().contains(at))
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+bool TBaza::eventFilter(QObject* watched, QEvent* event) {
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        if (watched == slots_[i] && event->type() == QEvent::MouseMove)
+            emit slotHovered(static_cast<int>(i) + 1);
+    if (watched != client_) return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (markerOf(drag->mimeData()))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        int marker = markerOf(drop->mimeData());
+        if (!marker) return true;
+        drop->acceptProposedAction();
+        dropMarker(marker, drop->position().toPoint());
+        return true;
+    }
+    case QEvent::MouseMove: {
+        QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        emit boardMouseMoved(at.x(), at.y());
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        emit boardMouseReleased();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -17,6 +17,7 @@
 #include "side/photo_file.h"
 #include "side/photo_view.h"
 #include "side/sounds.h"
+#include "test/board_view.h"
 
 ModeController::ModeController(ProgramState& state, const Platform& platform, Windows windows,
                                Logic logic)
@@ -58,6 +59,8 @@ void ModeController::UstawTryb(int mode) {
         PokazTabele(true);
         windows_.map.showDistributionMenu(true);
         windows_.map.showTourMenu(true);
+        // The figures of a chart of the test would stand over the table.
+        windows_.board.showFigures(false);
         state_.BiezacaStacja = 1;
         Canvas& board = main.client();
         board.setPenColour(system_colours::ButtonFace);

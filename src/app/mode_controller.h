@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+class BoardView;
 class ChartController;
 class ExtraChartsController;
 class MainChartView;
@@ -20,6 +21,7 @@ class ModeController {
 public:
     struct Windows {
         MainView& main;
+        BoardView& board;
         MapView& map;
         MainChartView& chart;
         PhotoView& photo;

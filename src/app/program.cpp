@@ -34,17 +34,19 @@ Program::Program(ProgramState& state, Platform& platform)
     blinkTimer_ = std::make_unique<QtTimer>(platform_, [this] { logic_->map.Timer1Timer(); });
     pointsTimer_ = std::make_unique<QtTimer>(platform_, [this] { logic_->map.Timer3Timer(); });
     tourTimer_ = std::make_unique<QtTimer>(platform_, [this] { logic_->stations.Timer2Timer(); });
+    resultTimer_ = std::make_unique<QtTimer>(platform_, [this] { logic_->score.Timer1Timer(); });
 
     std::array<ExtraChartView*, 4> extraViews{};
     for (std::size_t i = 0; i < extraViews.size(); ++i)
         extraViews[i] = extras_[i].get();
     logic_ = std::make_unique<Controllers>(
         state_, platform_,
-        Controllers::Views{*baza_, *statystyka_, *fotografia_, *wykres_, *mapa_, extraViews,
-                           *autor_},
-        Controllers::Timers{*blinkTimer_, *pointsTimer_, *tourTimer_});
+        Controllers::Views{*baza_, *baza_, *statystyka_, *fotografia_, *wykres_, *mapa_,
+                           extraViews, *autor_},
+        Controllers::Timers{*blinkTimer_, *pointsTimer_, *tourTimer_, *resultTimer_});
 
     connectMainWindow();
+    connectBoard();
     connectMap();
     connectMapMenus();
     connectCharts();
@@ -57,6 +59,7 @@ Program::~Program() {
     blinkTimer_.reset();
     pointsTimer_.reset();
     tourTimer_.reset();
+    resultTimer_.reset();
     autor_.reset();
     for (auto it = extras_.rbegin(); it != extras_.rend(); ++it)
         it->reset();
@@ -99,6 +102,8 @@ void Program::connectMainWindow() {
         on(menu.maps[static_cast<std::size_t>(n)], [this, n] { logic_->options.ChooseMap(n); });
     }
     on(menu.browse, [this] { logic_->modes.Przegladanie(); });
+    on(menu.test, [this] { logic_->testSetup.TestF31Click(); });
+    on(menu.grade, [this] { logic_->score.ZagrajOcene(); });
     on(menu.statistics, [this] { logic_->main.Rozmieszczenieistatystykastacji2Click(); });
     on(menu.restoreWindows, [this] { logic_->modes.PrzywrocUklad(); });
     on(menu.sound, [this] { logic_->options.ToggleSound(); });
@@ -106,6 +111,27 @@ void Program::connectMainWindow() {
     on(menu.seaLevel, [this] { logic_->main.ToggleSeaLevel(); });
     on(menu.about, [this] { logic_->main.ShowAbout(); });
     on(menu.quit, [this] { Koniec(); });
+}
+
+void Program::connectBoard() {
+    TBaza& baza = *baza_;
+    AnswerController& answers = logic_->answers;
+    QObject::connect(&baza, &TBaza::resized, &baza, [this] { logic_->board.FormPaint(); });
+    QObject::connect(&baza, &TBaza::keyDown, &baza,
+                     [&answers](int key) { answers.FormKeyDown(key); });
+    QObject::connect(&baza, &TBaza::keyPressed, &baza,
+                     [&answers](int character) { answers.FormKeyPress(character); });
+    QObject::connect(&baza, &TBaza::droppedOnSlot, &baza,
+                     [&answers](int k, int marker) { answers.LabelDragDrop(k, marker); });
+    QObject::connect(&baza, &TBaza::droppedOnBoard, &baza, [&answers](int x, int y, int marker) {
+        answers.FormDragDrop(x, y, marker);
+    });
+    QObject::connect(&baza, &TBaza::slotHovered, &baza,
+                     [&answers](int k) { answers.LabelMouseMove(k); });
+    QObject::connect(&baza, &TBaza::boardMouseMoved, &baza,
+                     [&answers](int x, int y) { answers.FormMouseMove(x, y); });
+    QObject::connect(&baza, &TBaza::boardMouseReleased, &baza,
+                     [&answers] { answers.FormMouseUp(); });
 }
 
 void Program::connectMap() {
@@ -124,8 +150,12 @@ void Program::connectMap() {
     });
     QObject::connect(&mapa, &TMapa::resized, &mapa, [this] { logic_->map.FormResize(); });
     // The map's keys reach the main window's handlers first, as the test uses them.
-    QObject::connect(&mapa, &TMapa::keyDown, &mapa,
-                     [this](int key) { logic_->thematic.monthKey(key); });
+    QObject::connect(&mapa, &TMapa::keyDown, &mapa, [this](int key) {
+        logic_->answers.FormKeyDown(key);
+        logic_->thematic.monthKey(key);
+    });
+    QObject::connect(&mapa, &TMapa::keyPressed, &mapa,
+                     [this](int character) { logic_->answers.FormKeyPress(character); });
 
     QObject::connect(&mapa.blockPointing(), &QAction::triggered, &mapa,
                      [this] { logic_->map.PrzelaczWskazywanie(); });

@@ -43,6 +43,7 @@ public:
     QtTimer& blinkTimer() { return *blinkTimer_; }
     QtTimer& pointsTimer() { return *pointsTimer_; }
     QtTimer& tourTimer() { return *tourTimer_; }
+    QtTimer& resultTimer() { return *resultTimer_; }
 
     // "&Koniec": the photograph, chart, main and map windows close, in that order; closing
     // the main window ends the program.
@@ -50,6 +51,7 @@ public:
 
 private:
     void connectMainWindow();
+    void connectBoard();
     void connectMap();
     void connectMapMenus();
     void connectCharts();
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<QtTimer> blinkTimer_;
     std::unique_ptr<QtTimer> pointsTimer_;
     std::unique_ptr<QtTimer> tourTimer_;
+    std::unique_ptr<QtTimer> resultTimer_;
 
     std::unique_ptr<Controllers> logic_;
 };

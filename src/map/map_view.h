@@ -35,12 +35,16 @@ public:
     virtual Colour markerColour(int k) const = 0;
     virtual void showMarker(int k, bool shown) = 0;
     virtual void setMarkerHint(int k, const std::string& text) = 0;
+    // The caption a marker hands over when it is dropped; it is never seen.
+    virtual void setMarkerCaption(int k, const std::string& text) = 0;
     // Drags marker k towards the main window; returns when it was dropped or let go.
     virtual void startDrag(int k) = 0;
 
     // The no-drop cursor over the picture and the markers while pointing is blocked, and the
     // check mark of "Blokuj wskazywanie stacji".
     virtual void showPointingBlocked(bool blocked) = 0;
+    // The crosshair over the picture and the markers, as the test has it.
+    virtual void showCrossCursors() = 0;
 
     // The pop-up commands that only browsing has.
     virtual void showBrowseCommands(bool shown) = 0;

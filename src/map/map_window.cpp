@@ -2,6 +2,7 @@
 
 #include "app/radio_items.h"
 #include "app/stretched_picture.h"
+#include "app/marker_drag.h"
 #include "app/virtual_keys.h"
 #include "map/map_overlay.h"
 
@@ -188,6 +189,10 @@ void TMapa::setMarkerHint(int k, const std::string& text) {
     if (QLabel* m = markerAt(k)) m->setToolTip(QString::fromStdString(text));
 }
 
+void TMapa::setMarkerCaption(int k, const std::string& text) {
+    if (QLabel* m = markerAt(k)) m->setText(QString::fromStdString(text));
+}
+
 void TMapa::startDrag(int k) {
     QLabel* m = markerAt(k);
     if (!m) return;
@@ -197,9 +202,9 @@ void TMapa::startDrag(int k) {
     }
     auto* drag = new QDrag(m);
     auto* data = new QMimeData;
-    data->setText(QString::number(k));
+    data->setData(QString::fromLatin1(MarkerMimeType), QByteArray::number(k));
     drag->setMimeData(data);
-    drag->exec(Qt::MoveAction);
+    drag->exec(Qt::MoveAction | Qt::CopyAction);
 }
 
 void TMapa::showPointingBlocked(bool blocked) {
@@ -208,6 +213,12 @@ void TMapa::showPointingBlocked(bool blocked) {
     for (QLabel* m : markers_)
         m->setCursor(shape);
     blokujwskazywanie->setChecked(blocked);
+}
+
+void TMapa::showCrossCursors() {
+    Image1->setCursor(Qt::CrossCursor);
+    for (QLabel* m : markers_)
+        m->setCursor(Qt::CrossCursor);
 }
 
 void TMapa::showBrowseCommands(bool shown) {

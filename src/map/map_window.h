@@ -40,8 +40,10 @@ public:
     Colour markerColour(int k) const override;
     void showMarker(int k, bool shown) override;
     void setMarkerHint(int k, const std::string& text) override;
+    void setMarkerCaption(int k, const std::string& text) override;
     void startDrag(int k) override;
     void showPointingBlocked(bool blocked) override;
+    void showCrossCursors() override;
     void showBrowseCommands(bool shown) override;
     void showDistributionMenu(bool shown) override;
     void showTourMenu(bool shown) override;

@@ -29,7 +29,7 @@ protected:
     FakeMapView map{log};
     FakeExtraChartView extra1{log, 1}, extra2{log, 2}, extra3{log, 3}, extra4{log, 4};
     FakeWindow<WindowView> about{log, "about"};
-    ManualTimer blinking, placing, touring;
+    ManualTimer blinking, placing, touring, result;
     LoggingPlayer mainPlayer{log, "mainPlayer"};
     LoggingPlayer mapPlayer{log, "mapPlayer"};
     RecordingMessages messages;
@@ -55,9 +55,9 @@ protected:
     bool start() {
         logic = std::make_unique<Controllers>(
             *state, platform,
-            Controllers::Views{main, statistics, photo, chart, map,
+            Controllers::Views{main, main, statistics, photo, chart, map,
                                {&extra1, &extra2, &extra3, &extra4}, about},
-            Controllers::Timers{blinking, placing, touring});
+            Controllers::Timers{blinking, placing, touring, result});
         bool loaded = logic->create();
         logic->map.FormResize();
         return loaded;

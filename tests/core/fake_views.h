@@ -13,6 +13,8 @@
 #include "side/photo_view.h"
 #include "side/statistics.h"
 #include "side/statistics_view.h"
+#include "test/board_view.h"
+#include "test/grades.h"
 
 #include <array>
 #include <filesystem>
@@ -65,9 +67,64 @@ public:
     bool normal = false;
 };
 
-class FakeMainView : public FakeWindow<MainView> {
+class FakeMainView : public FakeWindow<MainView>, public BoardView {
 public:
+    struct Slot {
+        PixelRect rect{0, 0, 0, 15};
+        std::string caption;
+        std::string hint;
+    };
+
     explicit FakeMainView(EventLog& log) : FakeWindow(log, "main") {}
+
+    // BoardView
+    Canvas& board() override { return canvas; }
+    void updateBoard() override {}
+    PixelRect slot(int k) const override { return slots.at(k).rect; }
+    void placeSlot(int k, int left, int top, int width) override {
+        slots.at(k).rect = {left, top, width, 15};
+    }
+    void setSlotCaption(int k, const std::string& text) override {
+        slots.at(k).caption = text;
+        log.add("main.slot" + std::to_string(k) + " " + text);
+    }
+    void setSlotHint(int k, const std::string& text) override { slots.at(k).hint = text; }
+    void setGradeCaption(const std::string& text) override {
+        grade = text;
+        log.add("main.grade " + text);
+    }
+    // Seven pixels a character, 15 high.
+    void setFiguresText(const std::string& text) override {
+        figuresText = text;
+        figuresRect.width = static_cast<int>(text.size()) * 7;
+        figuresRect.height = 15;
+    }
+    PixelRect figures() const override { return figuresRect; }
+    void moveFigures(int left, int top) override {
+        figuresRect.left = left;
+        figuresRect.top = top;
+    }
+    void showFigures(bool on) override { figuresShown = on; }
+    void setResultText(const std::string& text) override { resultText = text; }
+    void setResultColour(Colour colour) override { resultColour = colour; }
+    void showResultButton(const ButtonGeometry& geometry) override {
+        resultGeometry = geometry;
+        resultShown = true;
+        log.add("main.result " + resultText);
+    }
+    void hideResultButton() override { resultShown = false; }
+    void takeFocus() override { focused = true; }
+
+    std::array<Slot, 5> slots{}; // 1..4
+    std::string grade = "Ocena";
+    std::string figuresText;
+    PixelRect figuresRect;
+    bool figuresShown = false;
+    std::string resultText;
+    Colour resultColour;
+    ButtonGeometry resultGeometry;
+    bool resultShown = false;
+    bool focused = false;
 
     void showProgramTitle() override { setCaption("Aurivel - Wendrow"); }
     void setBusy(bool on) override { busy = on; }
@@ -121,6 +178,7 @@ public:
         Colour colour = colours::Red;
         bool shown = true;
         std::string hint = "Stąd możesz zabrać";
+        std::string caption;
     };
 
     explicit FakeMapView(EventLog& log) : FakeWindow(log, "map") {}
@@ -157,6 +215,10 @@ public:
         markers.at(k).hint = text;
         log.add("map.markerHint" + std::to_string(k) + " " + text);
     }
+    void setMarkerCaption(int k, const std::string& text) override {
+        markers.at(k).caption = text;
+    }
+    void showCrossCursors() override { crossCursors = true; }
     void startDrag(int k) override { log.add("map.drag " + std::to_string(k)); }
     void showPointingBlocked(bool on) override { pointingBlocked = on; }
     void showBrowseCommands(bool on) override { browseCommands = on; }
@@ -197,6 +259,7 @@ public:
     std::filesystem::path pictureFile;
     std::string pictureHint;
     bool pictureHints = false, pointingBlocked = false, browseCommands = true;
+    bool crossCursors = false;
     bool distributionMenu = true, tourMenu = true, tourChecked = false;
     int mapItem = 0, pointSizeItem = 0, tempoItem = 0;
     LegendLayout legend;

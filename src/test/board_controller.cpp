@@ -1,0 +1,61 @@
+#include "test/board_controller.h"
+
+#include "base/program_state.h"
+#include "charts/canvas.h"
+#include "charts/chart_controller.h"
+#include "charts/system_colours.h"
+#include "data/cp1250.h"
+#include "map/map_view.h"
+#include "test/board.h"
+#include "test/board_view.h"
+#include "test/test_state.h"
+
+BoardController::BoardController(ProgramState& state, TestState& test, BoardView& board,
+                                 MapView& map)
+    : state_(state), test_(test), board_(board), map_(map) {}
+
+void BoardController::RysujPlansze() {
+    Canvas& canvas = board_.board();
+    EraseClientArea(canvas, system_colours::ButtonFace);
+    canvas.setPenWidth(1);
+    auto columns = BoardLayout(canvas.clientWidth(), canvas.clientHeight());
+    // The charts are anonymous: in the test the renderer names no station.
+    ChartWindow window{canvas, {}};
+    for (int i = 1; i <= 4; ++i) {
+        const BoardColumn& column = columns[i];
+        board_.placeSlot(i, column.slot.left, column.slot.top, column.slot.width);
+        state_.Wybrane[0] = state_.Wybrane[i];
+        RysujWykres(state_.Wybrane[0], window, column.Left, column.Right, column.Top,
+                    column.Bottom, ChartOptionsOf(state_));
+    }
+    board_.updateBoard();
+}
+
+void BoardController::ZaznaczPole(int slot, Colour colour) {
+    if (slot < 1 || slot > 4) return;
+    Canvas& canvas = board_.board();
+    canvas.setPenColour(colour);
+    canvas.setPenWidth(HighlightPenWidth);
+    auto outline = HighlightFrame(board_.slot(slot));
+    canvas.moveTo(outline[0].x, outline[0].y);
+    for (std::size_t i = 1; i < outline.size(); ++i)
+        canvas.lineTo(outline[i].x, outline[i].y);
+    board_.updateBoard();
+}
+
+void BoardController::OpiszZnacznik(int k) {
+    auto caption = ::OpiszZnacznik(k, state_.Wybrane);
+    if (!caption) return;
+    markerCaptions_[k] = *caption;
+    map_.setMarkerCaption(k, cp1250::ToUtf8(*caption));
+}
+
+std::string BoardController::markerCaption(int k) const {
+    return k >= 1 && k <= 5 ? markerCaptions_[k] : std::string();
+}
+
+void BoardController::FormPaint() {
+    if (state_.Tryb != 3) return;
+    RysujPlansze();
+    ZaznaczPole(test_.ZaznaczonePole, system_colours::Highlight);
+}

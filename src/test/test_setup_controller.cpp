@@ -1,0 +1,107 @@
+#include "test/test_setup_controller.h"
+
+#include "app/main_view.h"
+#include "app/mode_controller.h"
+#include "base/platform.h"
+#include "base/program_state.h"
+#include "charts/canvas.h"
+#include "charts/extra_charts_controller.h"
+#include "charts/system_colours.h"
+#include "data/cp1250.h"
+#include "map/map_controller.h"
+#include "map/map_view.h"
+#include "map/thematic_controller.h"
+#include "map/tour_controller.h"
+#include "side/photo_controller.h"
+#include "side/sounds.h"
+#include "test/board_controller.h"
+#include "test/board_view.h"
+#include "test/draws.h"
+#include "test/grades.h"
+#include "test/test_state.h"
+#include "test/test_texts.h"
+
+namespace {
+
+std::string Utf8(std::string_view cp1250) {
+    return cp1250::ToUtf8(cp1250);
+}
+
+} // namespace
+
+TestSetupController::TestSetupController(ProgramState& state, TestState& test,
+                                         const Platform& platform, Views views, Parts parts)
+    : state_(state), test_(test), platform_(platform), views_(views), parts_(parts) {}
+
+void TestSetupController::TestF31Click() {
+    prepare();
+    if (draw()) open();
+    views_.main.setBusy(false);
+}
+
+void TestSetupController::prepare() {
+    parts_.tour.ZatrzymajPrezentacje();
+    parts_.extraCharts.hideAll();
+    views_.main.showTitlePicture(false);
+    views_.main.setBusy(true);
+    GrajDzwiek(state_.file(std::string(test_texts::StartSound)), state_.Dzwieki,
+               *platform_.mainPlayer);
+    parts_.thematic.Bezstacji1Click();
+    views_.board.setGradeCaption(Utf8(test_texts::DrawingCaption));
+    if (state_.Tryb != 3) {
+        state_.Tryb = 3;
+        parts_.modes.UkladTestu();
+        parts_.modes.UstawTryb(3);
+    }
+    state_.OstatniaFotografia = "***";
+    views_.map.enablePictureHints(false);
+    test_.Wynik = 0;
+    test_.LiczbaTrafien = 0;
+    test_.ZaznaczonePole = 1;
+    test_.PoprzedniePole = 1;
+    views_.map.setMarkerHint(1, Utf8(test_texts::MarkerHint));
+    parts_.map.UstawZnaczniki(9, colours::Red);
+}
+
+bool TestSetupController::draw() {
+    auto result = DrawForDifficulty(state_.Trudnosc, test_, state_.Stacje, state_.LiczbaStacji,
+                                    *platform_.random);
+    if (result) views_.board.setGradeCaption(cp1250::ToUtf8(result->gradeCaption));
+    if (DrawnStationsValid(test_, state_.LiczbaStacji)) return true;
+
+    // No five stations to set a test with: the board stays empty, nothing can be answered, and
+    // "Błąd" says why.
+    EraseClientArea(views_.board.board(), system_colours::ButtonFace);
+    views_.board.updateBoard();
+    for (int k = 1; k <= 4; ++k) {
+        test_.slotCaptions[k].clear();
+        views_.board.setSlotCaption(k, "");
+    }
+    for (int k = 1; k <= 5; ++k)
+        views_.map.showMarker(k, false);
+    views_.board.setGradeCaption(Utf8(test_texts::DrawFailedCaption));
+    return false;
+}
+
+void TestSetupController::open() {
+    for (int k = 1; k <= 5; ++k) {
+        state_.Wybrane[k] = state_.Stacje[test_.Wylosowane[k]];
+        parts_.board.OpiszZnacznik(k);
+    }
+    parts_.board.RysujPlansze();
+    views_.board.setGradeCaption(cp1250::ToUtf8(OpeningGradeCaption()));
+    test_.KolejnoscStacji = RandomOrder(*platform_.random);
+    parts_.map.RozmiescZnaczniki();
+    test_.PozycjaWKolejnosci = 1;
+    state_.BiezacaStacja = test_.KolejnoscStacji[1];
+    parts_.board.ZaznaczPole(1, system_colours::Highlight);
+    for (int k = 1; k <= 4; ++k) {
+        test_.slotCaptions[k] = std::string(test_texts::OpenSlot);
+        views_.board.setSlotCaption(k, Utf8(test_texts::OpenSlot));
+        views_.board.setSlotHint(k, Utf8(test_texts::DropHereHint));
+    }
+    parts_.photos.showPhotograph(state_.Wybrane[state_.BiezacaStacja]);
+    views_.map.showCrossCursors();
+    views_.board.takeFocus();
+    parts_.map.showCaption(state_.Wybrane[state_.BiezacaStacja]);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+class BoardController;
+class BoardView;
+class ExtraChartsController;
+class MainView;
+class MapController;
+class MapView;
+class ModeController;
+class PhotoController;
+class ThematicController;
+class TourController;
+struct Platform;
+struct ProgramState;
+struct TestState;
+
+// "&Test F3": a fresh test in any mode. Five stations are drawn by the difficulty, the charts
+// of the first four go on the board with an empty slot under each, and five markers go on the
+// map; the fifth station is the odd one out.
+class TestSetupController {
+public:
+    struct Views {
+        MainView& main;
+        BoardView& board;
+        MapView& map;
+    };
+    struct Parts {
+        ModeController& modes;
+        MapController& map;
+        ThematicController& thematic;
+        TourController& tour;
+        ExtraChartsController& extraCharts;
+        PhotoController& photos;
+        BoardController& board;
+    };
+
+    TestSetupController(ProgramState& state, TestState& test, const Platform& platform,
+                        Views views, Parts parts);
+
+    void TestF31Click();
+
+private:
+    // The first steps, up to the draw: the other activities stop, the windows take the test's
+    // places, the state of the last test goes.
+    void prepare();
+    // Draws the stations; false, with "Błąd" shown, when no test can be set up from them.
+    bool draw();
+    // With the stations drawn: the board, the markers, the slots, the current station.
+    void open();
+
+    ProgramState& state_;
+    TestState& test_;
+    const Platform& platform_;
+    Views views_;
+    Parts parts_;
+};
