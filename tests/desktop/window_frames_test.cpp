@@ -44,7 +44,11 @@ TEST_F(DesktopWindows, TheFirstBrowseArrangesEveryFrame) {
     settle({{&baza(), startFrame}});
     EXPECT_EQ(baza().frameGeometry(), startFrame) << "the start frame";
 
+    // Without a window manager nothing makes the window active but the program itself.
+    baza().activateWindow();
+    QApplication::setActiveWindow(&baza());
     QTest::keyClick(&baza(), Qt::Key_F2);
+    ASSERT_EQ(state->Tryb, 2) << "F2 reached the program";
     std::vector<std::pair<QWidget*, QRect>> expected = {
         {&baza(), ToQRect(UstawOknoGlowne(screen))},
         {&program->Fotografia(), ToQRect(UstawOknoFotografii(screen))},
