@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/baza_format.h"
+#include "data/database_format.h"
 #include "data/station.h"
 
 #include <filesystem>
@@ -22,8 +22,8 @@ std::vector<TStacja> thousandStations() {
     };
     const char* syllables[] = {"ka", "ro", "wi",       "\xB3\xF3", "sz",
                                "ne", "ta", "\xA3\x61", "mu",       "be"};
-    std::vector<TStacja> stations(MaxStacji);
-    for (int i = 0; i < MaxStacji; ++i) {
+    std::vector<TStacja> stations(MaxStations);
+    for (int i = 0; i < MaxStations; ++i) {
         TStacja& s = stations[static_cast<std::size_t>(i)];
         s.Lp = i + 1;
         std::string name;
@@ -60,7 +60,7 @@ public:
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path = pattern;
         std::ofstream(path / "Baza.txt", std::ios::binary)
-            << baza::FormatStations(thousandStations());
+            << database::FormatStations(thousandStations());
     }
     ~DatabaseFolder() { std::filesystem::remove_all(path); }
     DatabaseFolder(const DatabaseFolder&) = delete;

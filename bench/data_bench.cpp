@@ -1,7 +1,7 @@
 // Station data: reading "Baza.txt", sorting by every key, the sea-level reduction, on the
 // largest database the program holds (1000 stations).
-#include "data/baza_format.h"
-#include "data/baza_load.h"
+#include "data/database_format.h"
+#include "data/database_file.h"
 #include "data/sea_level.h"
 #include "data/sort.h"
 
@@ -23,10 +23,10 @@ void BM_WczytajBaze(benchmark::State& bench) {
     auto Stacje = std::make_unique<StationArray>();
     int count = 0;
     for (auto _ : bench) {
-        count = LoadStations(folder.path / BazaFileName, *Stacje).value_or(0);
+        count = LoadStations(folder.path / DatabaseFileName, *Stacje).value_or(0);
         benchmark::DoNotOptimize(count);
     }
-    if (count != MaxStacji) bench.SkipWithError("did not read 1000 stations");
+    if (count != MaxStations) bench.SkipWithError("did not read 1000 stations");
     bench.counters["stations"] = count;
 }
 BENCHMARK(BM_WczytajBaze)
@@ -44,7 +44,7 @@ void BM_Sortuj(benchmark::State& bench) {
         bench.PauseTiming();
         *Stacje = *original;
         bench.ResumeTiming();
-        SortStations(*Stacje, MaxStacji, key);
+        SortStations(*Stacje, MaxStations, key);
         benchmark::ClobberMemory();
     }
 }
@@ -59,7 +59,7 @@ void BM_RedukujTemperatury(benchmark::State& bench) {
     std::vector<TStacja> stations = thousandStations();
     std::copy(stations.begin(), stations.end(), Stacje->begin());
     for (auto _ : bench) {
-        ReduceToSeaLevel(*Stacje, MaxStacji);
+        ReduceToSeaLevel(*Stacje, MaxStations);
         benchmark::ClobberMemory();
     }
 }

@@ -6,7 +6,7 @@
 #include "base/program_state.h"
 #include "base/random_source.h"
 #include "charts/chart_window.h"
-#include "data/baza_format.h"
+#include "data/database_format.h"
 #include "map/map_window.h"
 #include "map/pointing.h"
 
@@ -39,11 +39,11 @@ struct Browsing {
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         folder = pattern;
         std::ofstream(folder / "Baza.txt", std::ios::binary)
-            << baza::FormatStations(thousandStations());
+            << database::FormatStations(thousandStations());
         state->Folder = folder;
         program = std::make_unique<Program>(*state, platform);
         program->start();
-        program->logic().modes.Przegladanie();
+        program->logic().modes.Przegldanie2Click();
         program->Wykres().resize(1200, 800);
         program->Mapa().resize(1382, 620);
         QApplication::processEvents();
@@ -58,7 +58,7 @@ void BM_NajblizszaStacja(benchmark::State& bench) {
     float lon = -180.0f;
     for (auto _ : bench) {
         lon = lon > 180.0f ? -180.0f : lon + 7.3f;
-        benchmark::DoNotOptimize(NearestStation(*array, MaxStacji, 12.5f, lon, 1920));
+        benchmark::DoNotOptimize(NearestStation(*array, MaxStations, 12.5f, lon, 1920));
     }
 }
 BENCHMARK(BM_NajblizszaStacja)
@@ -69,7 +69,7 @@ BENCHMARK(BM_NajblizszaStacja)
 void BM_RozmiescPunkty(benchmark::State& bench) {
     Browsing browsing;
     for (auto _ : bench)
-        browsing.program->logic().map.RozmiescPunkty();
+        browsing.program->logic().thematic.RozmiescPunkty();
 }
 BENCHMARK(BM_RozmiescPunkty)
     ->Unit(benchmark::kMicrosecond)

@@ -5,7 +5,7 @@
 #include "app/program.h"
 #include "app/station_table_view.h"
 #include "base/program_state.h"
-#include "data/baza_format.h"
+#include "data/database_format.h"
 #include "data/sort.h"
 
 #include "bench_platform.h"

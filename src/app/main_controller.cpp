@@ -5,7 +5,7 @@
 #include "app/options_controller.h"
 #include "base/platform.h"
 #include "base/program_state.h"
-#include "data/baza_load.h"
+#include "data/database_file.h"
 #include "data/file_lookup.h"
 #include "data/sea_level.h"
 #include "data/sort.h"
@@ -45,7 +45,7 @@ void MainController::playStartSound() {
 
 bool MainController::WczytajBaze() {
     LoadError error;
-    std::optional<int> count = LoadStations(state_.file(BazaFileName), state_.Stacje, &error);
+    std::optional<int> count = LoadStations(state_.file(DatabaseFileName), state_.Stacje, &error);
     if (!count) {
         platform_.messages->showError(error.message);
         return false;

@@ -23,7 +23,7 @@ ModeController::ModeController(ProgramState& state, const Platform& platform, Wi
                                Logic logic)
     : state_(state), platform_(platform), windows_(windows), logic_(logic) {}
 
-void ModeController::Przegladanie() {
+void ModeController::Przegldanie2Click() {
     MainView& main = windows_.main;
     EraseClientArea(main.client(), system_colours::ButtonFace);
     main.updateClient();

@@ -38,7 +38,7 @@ public:
 
     // "&Przeglądanie F2": the table, the map, the chart and the photograph around it, with
     // the table's current station shown everywhere.
-    void Przegladanie();
+    void Przegldanie2Click();
     // Shows and hides the windows and controls of mode 2 (browse) or 3 (test); other
     // values do nothing.
     void UstawTryb(int mode);

@@ -11,11 +11,11 @@ OptionsController::OptionsController(ProgramState& state, MainView& main, MapVie
     : state_(state), main_(main), map_(map), mapLogic_(mapLogic) {}
 
 void OptionsController::save() {
-    ZapiszKonfiguracje(state_.file(KonfFileName), state_.Konfiguracja);
+    ZapiszKonfiguracje(state_.file(OptionsFileName), state_.Konfiguracja);
 }
 
 void OptionsController::WczytajKonfiguracje() {
-    state_.Konfiguracja = ::WczytajKonfiguracje(state_.file(KonfFileName));
+    state_.Konfiguracja = ::WczytajKonfiguracje(state_.file(OptionsFileName));
     OptionsInForce options = ApplyOptions(state_.Konfiguracja);
     state_.Dzwieki = options.Dzwieki;
     main_.setSoundMark(state_.Dzwieki != 0);

@@ -101,7 +101,7 @@ void Program::connectMainWindow() {
         on(menu.difficulty[static_cast<std::size_t>(n)], [this, n] { logic_->options.SetDifficulty(n); });
         on(menu.maps[static_cast<std::size_t>(n)], [this, n] { logic_->options.ChooseMap(n); });
     }
-    on(menu.browse, [this] { logic_->modes.Przegladanie(); });
+    on(menu.browse, [this] { logic_->modes.Przegldanie2Click(); });
     on(menu.test, [this] { logic_->testSetup.TestF31Click(); });
     on(menu.grade, [this] { logic_->score.ZagrajOcene(); });
     on(menu.statistics, [this] { logic_->main.Rozmieszczenieistatystykastacji2Click(); });
@@ -110,7 +110,7 @@ void Program::connectMainWindow() {
     on(menu.autoPhoto, [this] { logic_->options.ToggleAutoPhoto(); });
     on(menu.seaLevel, [this] { logic_->main.ToggleSeaLevel(); });
     on(menu.about, [this] { logic_->main.ShowAbout(); });
-    on(menu.quit, [this] { Koniec(); });
+    on(menu.quit, [this] { closeProgram(); });
 }
 
 void Program::connectBoard() {
@@ -220,7 +220,7 @@ void Program::connectCharts() {
     }
 }
 
-void Program::Koniec() {
+void Program::closeProgram() {
     fotografia_->close();
     wykres_->close();
     baza_->close();

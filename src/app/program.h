@@ -47,7 +47,7 @@ public:
 
     // "&Koniec": the photograph, chart, main and map windows close, in that order; closing
     // the main window ends the program.
-    void Koniec();
+    void closeProgram();
 
 private:
     void connectMainWindow();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/colour.h"
-#include "data/konfiguracja.h"
+#include "data/options_file.h"
 #include "data/station.h"
 #include "map/calibration.h"
 

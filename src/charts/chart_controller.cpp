@@ -92,7 +92,7 @@ void ChartController::setScale(bool linear) {
     state_.Konfiguracja[TKonfiguracja::PrecipScale] = linear ? 1 : 0;
     EraseClientArea(view_.canvas(), system_colours::ButtonFace);
     PokazWykres(state_.Wybrane[0]);
-    ZapiszKonfiguracje(state_.file(KonfFileName), state_.Konfiguracja);
+    ZapiszKonfiguracje(state_.file(OptionsFileName), state_.Konfiguracja);
     // The extra charts follow the chart window's choice; those on screen show it at once.
     extras_.redrawShown();
 }
@@ -103,6 +103,6 @@ void ChartController::setColourSet(int set) {
     view_.checkColourSet(set);
     PokazWykres(state_.Wybrane[0]);
     state_.Konfiguracja[TKonfiguracja::BarColours] = static_cast<std::uint8_t>(set);
-    ZapiszKonfiguracje(state_.file(KonfFileName), state_.Konfiguracja);
+    ZapiszKonfiguracje(state_.file(OptionsFileName), state_.Konfiguracja);
     extras_.redrawShown();
 }

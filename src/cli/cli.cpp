@@ -8,9 +8,9 @@
 #include "charts/station_text.h"
 #include "charts/svg_canvas.h"
 #include "charts/system_colours.h"
-#include "data/baza_load.h"
+#include "data/database_file.h"
 #include "data/cp1250.h"
-#include "data/konfiguracja.h"
+#include "data/options_file.h"
 #include "data/sea_level.h"
 #include "data/sort.h"
 #include "side/sounds.h"
@@ -197,7 +197,7 @@ std::unique_ptr<Database> LoadDatabase(const CommandLine& line, Failure& failure
     if (line.data) database->folder = *line.data;
     LoadError error;
     std::optional<int> count =
-        LoadStations(database->file(BazaFileName), database->Stacje, &error);
+        LoadStations(database->file(DatabaseFileName), database->Stacje, &error);
     if (!count) {
         failure = {error.message, false};
         return nullptr;
@@ -256,7 +256,7 @@ std::optional<Failure> WriteFile(const std::string& path, const std::string& byt
 
 // The output must not take the place of a file the command reads.
 std::optional<Failure> CheckOutputPath(const Database& state, const std::string& output) {
-    for (const char* name : {BazaFileName, KonfFileName}) {
+    for (const char* name : {DatabaseFileName, OptionsFileName}) {
         std::error_code ignored;
         if (std::filesystem::equivalent(output, state.file(name), ignored))
             return Failure{"plik wynikowy " + Quoted(output) + " zastąpiłby plik programu " +
@@ -311,7 +311,7 @@ int Chart(const CommandLine& line, std::ostream& err, const Environment& environ
     // The options as the chart window takes them when it is created; the command line wins.
     // Konf.bin is only read: a missing or short one means the defaults, as in the program.
     const TKonfiguracja konfiguracja =
-        ReadOptionsFile(state->file(KonfFileName)).value_or(DefaultOptions());
+        ReadOptionsFile(state->file(OptionsFileName)).value_or(DefaultOptions());
     const int set =
         line.colours ? std::stoi(*line.colours) : konfiguracja[TKonfiguracja::BarColours];
     // A set other than 1 or 2 leaves the bars black, as the chart window does.
@@ -469,7 +469,7 @@ std::optional<Size> ParseSize(std::string_view text) {
 }
 
 StationChoice FindStation(const Database& state, std::string_view argument) {
-    const int count = std::clamp(state.LiczbaStacji, 0, MaxStacji);
+    const int count = std::clamp(state.LiczbaStacji, 0, MaxStations);
     if (count == 0) return {0, "baza stacji jest pusta."};
     if (AllDigits(argument)) {
         const std::optional<int> number = SmallNumber(argument);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/konfiguracja.h"
+#include "data/options_file.h"
 
 #include <cstdint>
 #include <filesystem>

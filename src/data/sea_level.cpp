@@ -17,5 +17,5 @@ void ReduceToSeaLevel(TStacja& s) {
 }
 
 void ReduceToSeaLevel(StationArray& Stacje, int count) {
-    for (int i = 1; i <= count && i <= MaxStacji; ++i) ReduceToSeaLevel(Stacje[i]);
+    for (int i = 1; i <= count && i <= MaxStations; ++i) ReduceToSeaLevel(Stacje[i]);
 }

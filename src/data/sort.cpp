@@ -68,7 +68,7 @@ template <typename Key> void ascending(StationArray& s, int count, Key key) {
 
 bool SortStations(StationArray& s, int count, int key) {
     if (key < FirstSortKey || key > LastSortKey) return false;
-    if (count > MaxStacji) count = MaxStacji;
+    if (count > MaxStations) count = MaxStations;
     if (count < 2) return true;
 
     if (key >= 21) {

@@ -1,9 +1,9 @@
 list(APPEND CORE_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/baza_format.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/baza_load.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/database_format.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/database_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cp1250.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_lookup.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/konfiguracja.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/options_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/numbers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/regular_file.cpp

@@ -119,7 +119,7 @@ void MapController::setPointSize(int item) {
     if (item < 1 || item > 3) return;
     state_.Konfiguracja.setPointSize(PointFactors[item]);
     view_.checkPointSize(item);
-    ZapiszKonfiguracje(state_.file(KonfFileName), state_.Konfiguracja);
+    ZapiszKonfiguracje(state_.file(OptionsFileName), state_.Konfiguracja);
 }
 
 void MapController::Timer1Timer() {

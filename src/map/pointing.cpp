@@ -6,7 +6,7 @@ int NearestStation(const StationArray& Stacje, int count, float Szer, float Dlug
                      int screenWidth) {
     float best = static_cast<float>(2.0 * screenWidth);
     int n = 1;
-    if (count > MaxStacji) count = MaxStacji;
+    if (count > MaxStations) count = MaxStations;
     for (int k = 1; k <= count; ++k) {
         const TStacja& s = Stacje[k];
         float dLon = std::fabs(Dlug - s.Dlug);

@@ -148,7 +148,7 @@ std::optional<Colour> MonthlyPrecipitationColour(const TStacja& S, int m) {
 }
 
 int ChosenMonth(MonthSearch search, const TStacja& S) {
-    const Miesiace& values = searchesTemperature(search) ? S.T : S.O;
+    const MonthlyValues& values = searchesTemperature(search) ? S.T : S.O;
     const bool highest = searchesHighest(search);
     std::int32_t best = highest ? -9999 : 9999;
     int month = 1;

@@ -4,7 +4,7 @@
 StationCounts CountStations(const StationArray& Stacje, int count) {
     StationCounts result;
     auto& c = result.counts;
-    for (int i = 1; i <= count && i <= MaxStacji; ++i) {
+    for (int i = 1; i <= count && i <= MaxStations; ++i) {
         const TStacja& s = Stacje[i];
         int hemisphere = s.Szer > 0 ? 2 : 3;
         bool zoneKnown = s.Strefa >= 1 && s.Strefa <= 6;

@@ -15,7 +15,7 @@ using Places = OneBased<std::int32_t, 5>;
 class Draw {
 public:
     Draw(const StationArray& stations, int count, RandomSource& random)
-        : stations_(stations), count_(std::clamp(count, 0, MaxStacji)), random_(random) {}
+        : stations_(stations), count_(std::clamp(count, 0, MaxStations)), random_(random) {}
 
     int pick() { return random_.below(count_) + 1; }
     // True when the draw must give up.
@@ -182,7 +182,7 @@ std::optional<DrawResult> DrawForDifficulty(std::uint8_t Trudnosc, TestState& te
 }
 
 bool DrawnStationsValid(const TestState& test, int LiczbaStacji) {
-    const int count = std::min(LiczbaStacji, MaxStacji);
+    const int count = std::min(LiczbaStacji, MaxStations);
     return std::all_of(test.Wylosowane.begin(), test.Wylosowane.end(),
                        [&](std::int32_t n) { return n >= 1 && n <= count; });
 }

@@ -225,8 +225,8 @@ TEST(CliProgram, AFifoInPlaceOfADataFileDoesNotHoldTheProgram) {
     EXPECT_EQ(r.err.rfind("aurivel-cli: Nie można wczytać bazy stacji „Baza.txt”", 0), 0u) << r.err;
     EXPECT_NE(r.err.find("to nie jest zwykły plik"), std::string::npos) << r.err;
 
-    DataFolder fifoKonf;
-    ASSERT_EQ(::mkfifo((fifoKonf / "Konf.bin").c_str(), 0644), 0);
+    DataFolder fifoOptions;
+    ASSERT_EQ(::mkfifo((fifoOptions / "Konf.bin").c_str(), 0644), 0);
     DataFolder noKonf;
     TempFolder out;
     const std::vector<std::string> chart = {"chart", "1", "--size", "120x90", "-o"};
@@ -236,10 +236,10 @@ TEST(CliProgram, AFifoInPlaceOfADataFileDoesNotHoldTheProgram) {
         args.push_back(output);
         return args;
     };
-    r = RunCli(withData(fifoKonf, "fifo.svg"), out.path(), 20);
+    r = RunCli(withData(fifoOptions, "fifo.svg"), out.path(), 20);
     EXPECT_EQ(r.status, 0) << "142: the program waited on the FIFO. " << r.err;
     ASSERT_EQ(RunCli(withData(noKonf, "none.svg"), out.path(), 20).status, 0);
     EXPECT_EQ(out.read("fifo.svg").rfind("<svg ", 0), 0u);
     EXPECT_EQ(out.read("fifo.svg"), out.read("none.svg"));
-    EXPECT_TRUE(std::filesystem::is_fifo(fifoKonf / "Konf.bin"));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifoOptions / "Konf.bin"));
 }

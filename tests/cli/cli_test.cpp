@@ -120,7 +120,7 @@ TEST(CliCaption, AnExactNameWinsOverOnesThatDifferOnlyInCase) {
     stations[2].Nazwa.assign("ab ");
     for (int i = 0; i < 3; ++i)
         stations[i].Wys = 100 + i;
-    data.write("Baza.txt", baza::FormatStations(stations));
+    data.write("Baza.txt", database::FormatStations(stations));
 
     EXPECT_EQ(RunIn(data, {"caption", "AB"}).out.find("AB - , 101 m"), 0u);
     EXPECT_EQ(RunIn(data, {"caption", "Ab"}).out.find("Ab - , 100 m"), 0u);
@@ -156,7 +156,7 @@ TEST(CliStations, ProblemsNameTheArgumentAndTheWayOut) {
     TempFolder dashed;
     std::vector<TStacja> one(1);
     one[0].Nazwa.assign("-1");
-    dashed.write("Baza.txt", baza::FormatStations(one));
+    dashed.write("Baza.txt", database::FormatStations(one));
     EXPECT_EQ(RunCommand({"--data", dashed.path().string(), "caption", "--", "-1"})
                   .out.rfind("-1 - ,", 0),
               0u);
@@ -277,7 +277,7 @@ TEST(CliTable, ATabInANameCannotShiftTheColumns) {
     TempFolder data;
     std::vector<TStacja> stations(1);
     stations[0].Nazwa.assign("A\tB");
-    data.write("Baza.txt", baza::FormatStations(stations));
+    data.write("Baza.txt", database::FormatStations(stations));
     const std::vector<std::string> lines = Lines(RunIn(data, {"table"}).out);
     ASSERT_EQ(lines.size(), 2u);
     ASSERT_EQ(Fields(lines[1]).size(), 35u);

@@ -3,9 +3,9 @@
 #include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
 #include "charts/system_colours.h"
-#include "data/baza_format.h"
+#include "data/database_format.h"
 #include "data/cp1250.h"
-#include "data/konfiguracja.h"
+#include "data/options_file.h"
 #include "temp_folder.h"
 
 #include <filesystem>
@@ -62,7 +62,7 @@ inline std::vector<TStacja> FixtureStations() {
 
 // A data folder holding the fixture's Baza.txt and, when given, a Konf.bin.
 struct DataFolder : TempFolder {
-    DataFolder() { write("Baza.txt", baza::FormatStations(FixtureStations())); }
+    DataFolder() { write("Baza.txt", database::FormatStations(FixtureStations())); }
     void writeKonf(const std::string& bytes) const { write("Konf.bin", bytes); }
     static std::string Konf(int scale, int colours) {
         TKonfiguracja k = DefaultOptions();

@@ -3,7 +3,7 @@
 #include "app/controllers.h"
 #include "base/program_state.h"
 #include "base/random_source.h"
-#include "data/baza_format.h"
+#include "data/database_format.h"
 
 #include "fake_views.h"
 #include "options_bytes.h"
@@ -40,7 +40,7 @@ protected:
     ControllerFixture() { state->Folder = folder.path(); }
 
     void writeStations(const std::vector<TStacja>& stations) {
-        folder.write("Baza.txt", baza::FormatStations(stations));
+        folder.write("Baza.txt", database::FormatStations(stations));
     }
     void writeSampleStations(int count) {
         std::vector<TStacja> stations;
@@ -63,7 +63,7 @@ protected:
         return loaded;
     }
     void browse() {
-        logic->modes.Przegladanie();
+        logic->modes.Przegldanie2Click();
         log.clear();
     }
 };

@@ -31,7 +31,7 @@ TEST_F(Modes, StartUpLeavesTheTitleScreen) {
 }
 
 TEST_F(Modes, BrowsingShowsTheTableAndTheWindowsAroundIt) {
-    logic->modes.Przegladanie();
+    logic->modes.Przegldanie2Click();
     EXPECT_EQ(state->Tryb, 2);
     EXPECT_FALSE(main.titleShown);
     EXPECT_TRUE(main.tableShown);
@@ -57,7 +57,7 @@ TEST_F(Modes, BrowsingShowsTheTableAndTheWindowsAroundIt) {
 }
 
 TEST_F(Modes, TheWindowsTakeTheirArrangement) {
-    logic->modes.Przegladanie();
+    logic->modes.Przegldanie2Click();
     ScreenSize screen = platform.screen;
     EXPECT_EQ(main.frame, UstawOknoGlowne(screen));
     EXPECT_EQ(photo.frame, UstawOknoFotografii(screen));
@@ -70,12 +70,12 @@ TEST_F(Modes, TheWindowsTakeTheirArrangement) {
 }
 
 TEST_F(Modes, BrowsingTwiceKeepsTheStationAndPointing) {
-    logic->modes.Przegladanie();
+    logic->modes.Przegldanie2Click();
     main.setCurrentRow(3);
     logic->stations.StringGrid1Click(3);
     logic->map.PrzelaczWskazywanie();
     PixelRect marker = map.markers[1].rect;
-    logic->modes.Przegladanie();
+    logic->modes.Przegldanie2Click();
     EXPECT_EQ(state->Wybrane[0], state->Stacje[3]);
     EXPECT_EQ(map.markers[1].rect, marker);
     EXPECT_EQ(state->Wskazywanie, 0);
@@ -83,19 +83,19 @@ TEST_F(Modes, BrowsingTwiceKeepsTheStationAndPointing) {
 }
 
 TEST_F(Modes, EachBrowseStartsTheExtraWindowsAndPhotographsAfresh) {
-    logic->modes.Przegladanie();
+    logic->modes.Przegldanie2Click();
     state->NastepneOkno = 3;
     state->OstatniaFotografia = "Stacja 1.bmp";
     state->Konfiguracja[TKonfiguracja::AutoPhoto] = 1;
     touch("Stacja 1.bmp");
-    logic->modes.Przegladanie();
+    logic->modes.Przegldanie2Click();
     EXPECT_EQ(state->NastepneOkno, 1);
     // The station shown just before has its photograph loaded again.
     EXPECT_EQ(photo.picture, "Stacja 1.bmp");
 }
 
 TEST_F(Modes, TheTestModeSwitchShowsTheTestsControls) {
-    logic->modes.Przegladanie();
+    logic->modes.Przegldanie2Click();
     main.canvas.fill(colours::Black);
     state->Tryb = 3;
     logic->modes.UstawTryb(3);
@@ -134,7 +134,7 @@ TEST_F(Modes, RestoringOnTheTitleScreenChangesNothing) {
 }
 
 TEST_F(Modes, ActivationRedrawsOnlyWhilePointingIsBlocked) {
-    logic->modes.Przegladanie();
+    logic->modes.Przegldanie2Click();
     state->Wybrane[0] = state->Stacje[4];
     int draws = chart.draws;
     logic->modes.FormActivate();

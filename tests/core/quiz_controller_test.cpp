@@ -253,10 +253,10 @@ TEST_F(Quiz, ANewTestKeepsTheArrangementAndStartsAfresh) {
 }
 
 TEST_F(Quiz, BrowsingAfterATestBringsBackTheTable) {
-    logic->modes.Przegladanie();
+    logic->modes.Przegldanie2Click();
     newTest();
     logic->answers.FormMouseMove(5, 5);
-    logic->modes.Przegladanie();
+    logic->modes.Przegldanie2Click();
     EXPECT_EQ(state->Tryb, 2);
     EXPECT_TRUE(main.tableShown);
     EXPECT_FALSE(main.testControls);

@@ -1,7 +1,7 @@
-#include "data/baza_load.h"
+#include "data/database_file.h"
 #include "data/sort.h"
-#include "data/baza_format.h"
-#include "data/baza_load.h"
+#include "data/database_format.h"
+#include "data/database_file.h"
 #include "data/sea_level.h"
 #include "data/sort.h"
 
@@ -63,7 +63,7 @@ TEST(SeaLevel, OnThenOffGivesBackTheFileExactly) {
     TempFolder folder;
     std::vector<TStacja> stations;
     for (int i = 1; i <= 30; ++i) stations.push_back(SampleStation(i));
-    folder.write("Baza.txt", baza::FormatStations(stations));
+    folder.write("Baza.txt", database::FormatStations(stations));
 
     auto Stacje = std::make_unique<StationArray>();
     ASSERT_EQ(LoadStations(folder / "Baza.txt", *Stacje), 30);

@@ -20,7 +20,7 @@ protected:
         writeStations({WithRain(1, 50), WithRain(2, 100), WithRain(3, 1500), WithRain(4, 100000)});
         touch("Przeg.wav");
         ASSERT_TRUE(start());
-        logic->modes.Przegladanie();
+        logic->modes.Przegldanie2Click();
         for (int i = 0; i < 21; ++i)
             logic->map.Timer3Timer();
     }

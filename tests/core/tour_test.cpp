@@ -8,7 +8,7 @@ protected:
         writeSampleStations(stations);
         touch("Przeg.wav");
         ASSERT_TRUE(start());
-        logic->modes.Przegladanie();
+        logic->modes.Przegldanie2Click();
     }
 };
 

@@ -1,6 +1,6 @@
 // Any bytes as "Baza.txt": the reader, and what later works on its values, must stay within
 // their arrays and free of undefined behaviour, and a database written out reads back the same.
-#include "data/baza_format.h"
+#include "data/database_format.h"
 #include "data/numbers.h"
 #include "data/sea_level.h"
 #include "data/sort.h"
@@ -18,12 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static auto again = std::make_unique<StationArray>();
     std::string_view file(reinterpret_cast<const char*>(data), size);
 
-    state->LiczbaStacji = baza::ReadStations(file, state->Stacje);
-    if (state->LiczbaStacji < 0 || state->LiczbaStacji > MaxStacji) std::abort();
+    state->LiczbaStacji = database::ReadStations(file, state->Stacje);
+    if (state->LiczbaStacji < 0 || state->LiczbaStacji > MaxStations) std::abort();
 
     std::span<const TStacja> loaded(state->Stacje.items.data(),
                                     static_cast<std::size_t>(state->LiczbaStacji));
-    int count = baza::ReadStations(baza::FormatStations(loaded), *again);
+    int count = database::ReadStations(database::FormatStations(loaded), *again);
     if (count != state->LiczbaStacji) std::abort();
     for (int i = 1; i <= count; ++i)
         if (!((*again)[i] == state->Stacje[i])) std::abort();

@@ -1,6 +1,6 @@
 // Any bytes as "Konf.bin": reading never fails, and the options in force are the file's first
 // twelve bytes, or the defaults when it is shorter.
-#include "data/konfiguracja.h"
+#include "data/options_file.h"
 #include "data/options.h"
 
 #include <cstdio>

@@ -11,7 +11,7 @@
 #include "base/random_source.h"
 #include "charts/chart_window.h"
 #include "charts/extra_chart_window.h"
-#include "data/baza_format.h"
+#include "data/database_format.h"
 #include "map/map_window.h"
 #include "side/photo_window.h"
 #include "side/statistics_window.h"
@@ -84,7 +84,7 @@ protected:
     ProgramFixture() { state->Folder = folder.path(); }
 
     void writeStations(const std::vector<TStacja>& stations) {
-        folder.write("Baza.txt", baza::FormatStations(stations));
+        folder.write("Baza.txt", database::FormatStations(stations));
     }
     void writeSampleStations(int count) {
         std::vector<TStacja> stations;

@@ -3,7 +3,7 @@
 // Checks a map picture against the program's calibration: draws every station of a station
 // database on the picture where the program would put it, and writes the result as PNG.
 // Coastal stations should sit on their coasts.
-#include "data/baza_format.h"
+#include "data/database_format.h"
 #include "overlay.h"
 
 #include <QImage>
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     }
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     auto stations = std::make_unique<StationArray>();
-    int count = baza::ReadStations(bytes, *stations);
+    int count = database::ReadStations(bytes, *stations);
 
     int inside = maps::DrawStations(picture, *stations, count);
     if (!picture.save(QString::fromLocal8Bit(argv[3]), "PNG")) {

@@ -16,7 +16,7 @@ int DrawStations(QImage& picture, const StationArray& stations, int count) {
     };
 
     int inside = 0;
-    for (int n = 1; n <= std::min(count, MaxStacji); ++n) {
+    for (int n = 1; n <= std::min(count, MaxStations); ++n) {
         ScreenPoint p = k.GeoNaEkran(stations[n].Szer, stations[n].Dlug);
         if (p.X >= 0 && p.Y >= 0 && p.X < width && p.Y < height) ++inside;
         // Positions far outside the picture draw nothing; keep the loops short for them.

@@ -18,8 +18,8 @@
 #include "charts/chart_renderer.h"
 #include "base/colour.h"
 #include "charts/system_colours.h"
-#include "data/baza_format.h"
-#include "data/baza_load.h"
+#include "data/database_format.h"
+#include "data/database_file.h"
 #include "data/cp1250.h"
 #include "data/file_lookup.h"
 
@@ -259,7 +259,7 @@ bool Usable(const TStacja& s) {
 
 std::optional<TStacja> PickStation(std::string_view baza) {
     auto stations = std::make_unique<StationArray>();
-    const int count = baza::ReadStations(baza, *stations);
+    const int count = database::ReadStations(baza, *stations);
     for (const char* wanted : kPreferredStations)
         for (int k = 1; k <= count; ++k)
             if (WithoutTrailingBlanks((*stations)[k].Nazwa.view()) == wanted &&
@@ -282,11 +282,11 @@ TitleSources GatherSources(const fs::path& folder) {
         break;
     }
     sources.station = SampleStation();
-    if (const auto found = FindFileIgnoringCase(folder, BazaFileName))
+    if (const auto found = FindFileIgnoringCase(folder, DatabaseFileName))
         if (const auto bytes = ReadWhole(*found))
             if (const auto station = PickStation(*bytes)) {
                 sources.station = *station;
-                sources.stationFromBaza = true;
+                sources.stationFromDatabase = true;
             }
     return sources;
 }
@@ -295,9 +295,9 @@ std::string Describe(const TitleSources& sources) {
     std::string text = "\"Aurivel\" over ";
     text += sources.map.isNull() ? "a plain gradient (no map found)" : sources.mapFile;
     text += ", chart of " + cp1250::ToUtf8(WithoutTrailingBlanks(sources.station.Nazwa.view()));
-    text += sources.stationFromBaza
-                ? " from " + std::string(BazaFileName)
-                : " (built-in sample, no usable " + std::string(BazaFileName) + ")";
+    text += sources.stationFromDatabase
+                ? " from " + std::string(DatabaseFileName)
+                : " (built-in sample, no usable " + std::string(DatabaseFileName) + ")";
     return text;
 }
 

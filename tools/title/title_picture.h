@@ -51,7 +51,7 @@ struct TitleSources {
     QImage map;          // null: a plain gradient takes its place
     std::string mapFile; // the map's file name as found in the folder; empty without a map
     TStacja station;
-    bool stationFromBaza = false; // false: the built-in sample
+    bool stationFromDatabase = false; // false: the built-in sample
 };
 
 // A built-in station for when "Baza.txt" is missing or holds no station: Kraków, 1991–2020.

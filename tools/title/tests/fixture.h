@@ -17,7 +17,7 @@
 #include "charts/chart_renderer.h"
 #include "charts/raster_canvas.h"
 #include "charts/system_colours.h"
-#include "data/baza_format.h"
+#include "data/database_format.h"
 #include "data/station.h"
 #include "temp_folder.h"
 #include "title_picture.h"
@@ -54,7 +54,7 @@ inline TStacja Station(std::string_view name, int seed) {
 
 inline std::string Baza(std::initializer_list<TStacja> stations) {
     const std::vector<TStacja> all(stations);
-    return baza::FormatStations(all);
+    return database::FormatStations(all);
 }
 
 // The chart as the chart window draws it with colour set 1 and the logarithmic scale.

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/baza_format.h"
+#include "data/database_format.h"
 #include "fixture.h"
 #include "title_picture.h"
 
@@ -54,7 +54,7 @@ TEST(TitleStation, FindsANameWithTrailingBlanks) {
 }
 
 TEST(TitleStation, TheBuiltInSampleIsKrakowAsTheShippedDatabaseHasIt) {
-    std::ifstream in(SHIPPED_BAZA, std::ios::binary);
+    std::ifstream in(SHIPPED_DATABASE, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const auto shipped = title::PickStation(bytes);
     ASSERT_TRUE(shipped.has_value());
@@ -115,18 +115,18 @@ TEST(TitleSources, TakesTheFirstReadableMapInTheirOrderAnyLetterCase) {
     }
 }
 
-TEST(TitleSources, ReadsTheChartsStationFromBazaOrFallsBackOnTheSample) {
+TEST(TitleSources, ReadsTheChartsStationFromTheDatabaseOrFallsBackOnTheSample) {
     TempFolder dir;
-    EXPECT_FALSE(title::GatherSources(dir.path()).stationFromBaza);
+    EXPECT_FALSE(title::GatherSources(dir.path()).stationFromDatabase);
     EXPECT_EQ(title::GatherSources(dir.path()).station, title::SampleStation());
 
     dir.write("baza.TXT", Baza({Station("Lima", 4), Station("Warszawa", 2)}));
     const title::TitleSources found = title::GatherSources(dir.path());
-    EXPECT_TRUE(found.stationFromBaza);
+    EXPECT_TRUE(found.stationFromDatabase);
     EXPECT_EQ(found.station, Station("Warszawa", 2));
 
     dir.write("baza.TXT", "no stations here");
-    EXPECT_FALSE(title::GatherSources(dir.path()).stationFromBaza);
+    EXPECT_FALSE(title::GatherSources(dir.path()).stationFromDatabase);
 }
 
 TEST(TitlePicture, TheChartRegionHoldsExactlyTheRenderersPixels) {

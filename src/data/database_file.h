@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-inline constexpr const char* BazaFileName = "Baza.txt";
+inline constexpr const char* DatabaseFileName = "Baza.txt";
 
 // Why "Baza.txt" could not be loaded, in words for the user (UTF-8).
 struct LoadError {

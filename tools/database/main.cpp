@@ -1,7 +1,7 @@
-// aurivel-baza-convert: builds the shipped station database "Baza.txt" from the WMO
+// aurivel-database-convert: builds the shipped station database "Baza.txt" from the WMO
 // climatological standard normals 1991-2020 (WMO / NOAA NCEI).
 //
-//   aurivel-baza-convert [--list] [DATA_FOLDER [OUTPUT_FILE]]
+//   aurivel-database-convert [--list] [DATA_FOLDER [OUTPUT_FILE]]
 //
 // DATA_FOLDER defaults to ../shared/data/wmo-normals-1991-2020 beside the repository, the
 // output to data/Baza.txt in it. --list prints every station with the row it came from.
@@ -10,7 +10,7 @@
 #include "normals.h"
 #include "tables.h"
 
-#include "data/baza_format.h"
+#include "data/database_format.h"
 #include "data/cp1250.h"
 
 #include <array>
@@ -76,16 +76,16 @@ int main(int argc, char** argv) {
         }
         if (positional.size() > 2)
             throw std::runtime_error(
-                "usage: aurivel-baza-convert [--list] [DATA_FOLDER [OUTPUT_FILE]]");
+                "usage: aurivel-database-convert [--list] [DATA_FOLDER [OUTPUT_FILE]]");
         if (positional.size() > 0) data = positional[0];
         if (positional.size() > 1) output = positional[1];
 
-        std::filesystem::path tables = root / "tools/baza";
+        std::filesystem::path tables = root / "tools/database";
         convert::Result result = convert::Build(
             normals::LoadFolder(data), tables::ParseCountries(readText(tables / "kraje.txt")),
             tables::ParseStations(readText(tables / "stacje.txt")));
 
-        std::string bytes = baza::FormatStations(result.stations);
+        std::string bytes = database::FormatStations(result.stations);
         std::ofstream out(output, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out.flush()) throw std::runtime_error("cannot write " + output.string());
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
         std::printf("written to %s\n", output.string().c_str());
         return 0;
     } catch (const std::exception& e) {
-        std::cerr << "aurivel-baza-convert: " << e.what() << '\n';
+        std::cerr << "aurivel-database-convert: " << e.what() << '\n';
         return 1;
     }
 }

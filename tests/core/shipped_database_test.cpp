@@ -1,7 +1,7 @@
 // The station database the program ships, data/Baza.txt, read as the program reads it.
 
-#include "data/baza_format.h"
-#include "data/baza_load.h"
+#include "data/database_format.h"
+#include "data/database_file.h"
 #include "data/cp1250.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ std::filesystem::path dataFolder() {
 }
 
 std::string shippedBytes() {
-    std::ifstream in(dataFolder() / BazaFileName, std::ios::binary);
+    std::ifstream in(dataFolder() / DatabaseFileName, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -61,7 +61,7 @@ struct Database {
 };
 
 // Loaded once for all tests: the program's own loader on the shipped folder.
-class ShippedBaza : public ::testing::Test {
+class ShippedDatabase : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         state = std::make_unique<Database>();
@@ -86,70 +86,70 @@ protected:
     static Lines lines;
 };
 
-std::unique_ptr<Database> ShippedBaza::state;
-bool ShippedBaza::loaded = false;
-std::string ShippedBaza::loadMessage;
-std::string ShippedBaza::bytes;
-Lines ShippedBaza::lines;
+std::unique_ptr<Database> ShippedDatabase::state;
+bool ShippedDatabase::loaded = false;
+std::string ShippedDatabase::loadMessage;
+std::string ShippedDatabase::bytes;
+Lines ShippedDatabase::lines;
 
 } // namespace
 
-TEST_F(ShippedBaza, LoadsWithTheProgramsOwnReader) {
+TEST_F(ShippedDatabase, LoadsWithTheProgramsOwnReader) {
     ASSERT_TRUE(loaded) << loadMessage;
     EXPECT_GT(count(), 500);
-    EXPECT_LE(count(), MaxStacji);
+    EXPECT_LE(count(), MaxStations);
 }
 
-TEST_F(ShippedBaza, IsThirtyFiveCrLfLinesAStationAndNothingElse) {
+TEST_F(ShippedDatabase, IsThirtyFiveCrLfLinesAStationAndNothingElse) {
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(lines.allCrLf);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-    EXPECT_EQ(lines.lines.size(), static_cast<std::size_t>(count()) * baza::LinesPerStation);
+    EXPECT_EQ(lines.lines.size(), static_cast<std::size_t>(count()) * database::LinesPerStation);
     EXPECT_EQ(bytes.find('\x1A'), std::string::npos) << "a Ctrl+Z would end the file early";
 }
 
 // Every number is on a good line: none of them took the value the reader gives a bad line.
-TEST_F(ShippedBaza, EveryNumericLineParses) {
+TEST_F(ShippedDatabase, EveryNumericLineParses) {
     ASSERT_TRUE(loaded);
-    ASSERT_EQ(lines.lines.size() % baza::LinesPerStation, 0u);
+    ASSERT_EQ(lines.lines.size() % database::LinesPerStation, 0u);
     const std::set<int> realLines = {3, 4, 6, 7}; // Szer, Dlug, SrT, AmpT (0-based in a station)
     for (std::size_t i = 0; i < lines.lines.size(); ++i) {
-        int k = static_cast<int>(i % baza::LinesPerStation);
+        int k = static_cast<int>(i % database::LinesPerStation);
         const std::string& line = lines.lines[i];
         if (k == 1 || k == 2) {
             EXPECT_FALSE(line.empty()) << "line " << i + 1;
             EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "line " << i + 1;
         } else if (realLines.count(k)) {
-            EXPECT_TRUE(baza::ParseReal(line)) << "line " << i + 1 << ": " << line;
+            EXPECT_TRUE(database::ParseReal(line)) << "line " << i + 1 << ": " << line;
         } else {
-            EXPECT_TRUE(baza::ParseInteger(line)) << "line " << i + 1 << ": " << line;
+            EXPECT_TRUE(database::ParseInteger(line)) << "line " << i + 1 << ": " << line;
         }
     }
 }
 
-TEST_F(ShippedBaza, RecordsMatchTheirLines) {
+TEST_F(ShippedDatabase, RecordsMatchTheirLines) {
     ASSERT_TRUE(loaded);
-    ASSERT_EQ(lines.lines.size(), static_cast<std::size_t>(count()) * baza::LinesPerStation);
+    ASSERT_EQ(lines.lines.size(), static_cast<std::size_t>(count()) * database::LinesPerStation);
     for (int i = 1; i <= count(); ++i) {
         const std::string* l =
-            &lines.lines[static_cast<std::size_t>(i - 1) * baza::LinesPerStation];
+            &lines.lines[static_cast<std::size_t>(i - 1) * database::LinesPerStation];
         const TStacja& s = station(i);
         EXPECT_EQ(s.Lp, i);
         // Nothing was cut by the reader: the lines fit the fields.
         EXPECT_EQ(s.Nazwa.view(), l[1]) << "station " << i;
         EXPECT_EQ(s.Polozenie.view(), l[2]) << "station " << i;
-        EXPECT_EQ(s.T[1], *baza::ParseInteger(l[11])) << "station " << i;
-        EXPECT_EQ(s.O[12], *baza::ParseInteger(l[34])) << "station " << i;
+        EXPECT_EQ(s.T[1], *database::ParseInteger(l[11])) << "station " << i;
+        EXPECT_EQ(s.O[12], *database::ParseInteger(l[34])) << "station " << i;
     }
 }
 
-TEST_F(ShippedBaza, NamesAreUniqueShortAndUsableAsFileNames) {
+TEST_F(ShippedDatabase, NamesAreUniqueShortAndUsableAsFileNames) {
     ASSERT_TRUE(loaded);
     std::set<std::string> seen;
     for (int i = 1; i <= count(); ++i) {
         const TStacja& s = station(i);
-        EXPECT_LE(s.Nazwa.size(), MaxNazwa);
-        EXPECT_LE(s.Polozenie.size(), MaxPolozenie);
+        EXPECT_LE(s.Nazwa.size(), MaxNameLength);
+        EXPECT_LE(s.Polozenie.size(), MaxLocationLength);
         EXPECT_TRUE(seen.insert(std::string(s.Nazwa.view())).second) << name(i) << " twice";
         std::string_view n = s.Nazwa.view();
         // Photographs are looked up as the name with ".bmp".
@@ -161,7 +161,7 @@ TEST_F(ShippedBaza, NamesAreUniqueShortAndUsableAsFileNames) {
     }
 }
 
-TEST_F(ShippedBaza, AnnualFiguresAgreeWithTheMonths) {
+TEST_F(ShippedDatabase, AnnualFiguresAgreeWithTheMonths) {
     ASSERT_TRUE(loaded);
     for (int i = 1; i <= count(); ++i) {
         const TStacja& s = station(i);
@@ -183,7 +183,7 @@ TEST_F(ShippedBaza, AnnualFiguresAgreeWithTheMonths) {
     }
 }
 
-TEST_F(ShippedBaza, PlacesAndClassesAreInRange) {
+TEST_F(ShippedDatabase, PlacesAndClassesAreInRange) {
     ASSERT_TRUE(loaded);
     for (int i = 1; i <= count(); ++i) {
         const TStacja& s = station(i);
@@ -202,7 +202,7 @@ TEST_F(ShippedBaza, PlacesAndClassesAreInRange) {
 
 // The easy test draws one station of each of zones 1 to 5, hemispheres alternating, and never
 // accepts a station at latitude exactly 0: every such zone needs stations on both sides.
-TEST_F(ShippedBaza, ZonesOneToFiveHaveStationsInBothHemispheres) {
+TEST_F(ShippedDatabase, ZonesOneToFiveHaveStationsInBothHemispheres) {
     ASSERT_TRUE(loaded);
     std::array<std::array<int, 2>, 7> perZone{};
     for (int i = 1; i <= count(); ++i) {
@@ -217,7 +217,7 @@ TEST_F(ShippedBaza, ZonesOneToFiveHaveStationsInBothHemispheres) {
     EXPECT_GT(perZone[6][0] + perZone[6][1], 0);
 }
 
-TEST_F(ShippedBaza, HoldsTheStationsOfPolishLessons) {
+TEST_F(ShippedDatabase, HoldsTheStationsOfPolishLessons) {
     ASSERT_TRUE(loaded);
     std::set<std::string> names;
     for (int i = 1; i <= count(); ++i)

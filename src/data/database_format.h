@@ -9,7 +9,7 @@
 #include <string_view>
 
 // The text form of the station database: 35 lines a station, one value a line.
-namespace baza {
+namespace database {
 
 inline constexpr int LinesPerStation = 35;
 
@@ -22,11 +22,11 @@ std::optional<std::int32_t> ParseInteger(std::string_view line);
 // value beyond the range of a 32-bit float.
 std::optional<float> ParseReal(std::string_view line);
 
-// Reads stations from the bytes of a file into Stacje[1..], at most MaxStacji, and returns
+// Reads stations from the bytes of a file into Stacje[1..], at most MaxStations, and returns
 // how many it read. Records above the count are left as they were.
 int ReadStations(std::string_view file, StationArray& Stacje);
 
 // The file form of stations: code page 1250 bytes as stored, CR LF line ends.
 std::string FormatStations(std::span<const TStacja> stations);
 
-} // namespace baza
+} // namespace database

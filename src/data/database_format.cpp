@@ -1,9 +1,9 @@
-#include "data/baza_format.h"
+#include "data/database_format.h"
 
 #include <charconv>
 #include <algorithm>
 
-namespace baza {
+namespace database {
 
 namespace {
 
@@ -164,7 +164,7 @@ int ReadStations(std::string_view file, StationArray& Stacje) {
     LineReader lines(file);
     int count = 0;
     // The end is tested only before a station starts: one cut short is still read.
-    while (!lines.atEnd() && count < MaxStacji) readStation(lines, Stacje[++count]);
+    while (!lines.atEnd() && count < MaxStations) readStation(lines, Stacje[++count]);
     return count;
 }
 
@@ -193,4 +193,4 @@ std::string FormatStations(std::span<const TStacja> stations) {
     return out;
 }
 
-} // namespace baza
+} // namespace database

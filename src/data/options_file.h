@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <optional>
 
-inline constexpr const char* KonfFileName = "Konf.bin";
+inline constexpr const char* OptionsFileName = "Konf.bin";
 
 // The user's options: one 12-byte record, stored as it is in "Konf.bin".
 struct TKonfiguracja {

@@ -1,6 +1,6 @@
-#include "data/baza_load.h"
+#include "data/database_file.h"
 
-#include "data/baza_format.h"
+#include "data/database_format.h"
 #include "data/regular_file.h"
 
 #include <cerrno>
@@ -78,5 +78,5 @@ std::optional<int> LoadStations(const std::filesystem::path& file, StationArray&
                              "” z folderu „" + folderOf(file) + "”: " + *failure + ".";
         return std::nullopt;
     }
-    return baza::ReadStations(bytes, Stacje);
+    return database::ReadStations(bytes, Stacje);
 }

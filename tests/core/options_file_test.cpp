@@ -1,4 +1,4 @@
-#include "data/konfiguracja.h"
+#include "data/options_file.h"
 #include "data/options.h"
 
 #include "options_bytes.h"

@@ -66,7 +66,7 @@ void makeNamesUnique(std::vector<Chosen>& chosen) {
                                      cp1250::ToUtf8(name) + "\"; name them in stacje.txt:" + clash);
         for (std::size_t i : group) {
             std::string longer = name + " (" + chosen[i].country + ")";
-            if (longer.size() > MaxNazwa)
+            if (longer.size() > MaxNameLength)
                 throw std::runtime_error(
                     "\"" + cp1250::ToUtf8(longer) +
                     "\" is too long; name the stations in stacje.txt:" + clash);
@@ -176,8 +176,8 @@ Result Build(const std::vector<normals::Station>& stations, const tables::Countr
         c.source = r.country + " | " + r.station + " @" + r.latitudeText;
         std::string name = e && !e->name.empty() ? e->name : names::FormatSourceName(r.station);
         std::string location = e && !e->location.empty() ? e->location : Location(r, countries);
-        c.record.Nazwa.assign(cp1250Field(name, MaxNazwa, "name", result.warnings));
-        std::string place = cp1250Field(location, MaxPolozenie, "location", result.warnings);
+        c.record.Nazwa.assign(cp1250Field(name, MaxNameLength, "name", result.warnings));
+        std::string place = cp1250Field(location, MaxLocationLength, "location", result.warnings);
         c.record.Polozenie.assign(place);
         c.country = countryPart(place);
         chosen.push_back(std::move(c));

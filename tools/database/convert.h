@@ -29,7 +29,7 @@ struct Result {
     std::vector<std::string> warnings; // things worth a look, for the person running it
 };
 
-inline constexpr std::size_t Capacity = MaxStacji;
+inline constexpr std::size_t Capacity = MaxStations;
 
 // Chooses at most Capacity stations (those the table marks "+" first, then an even spread
 // over the map), names and places them, and makes every name unique. Throws

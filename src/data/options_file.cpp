@@ -1,4 +1,4 @@
-#include "data/konfiguracja.h"
+#include "data/options_file.h"
 
 #include "data/regular_file.h"
 

@@ -1,5 +1,5 @@
-#include "data/baza_format.h"
-#include "data/baza_load.h"
+#include "data/database_format.h"
+#include "data/database_file.h"
 
 #include "stations.h"
 #include "temp_folder.h"
@@ -19,7 +19,7 @@ struct Watchdog {
     ~Watchdog() { ::alarm(0); }
 };
 
-struct BazaLoad : ::testing::Test {
+struct DatabaseFile : ::testing::Test {
     TempFolder folder;
     std::filesystem::path file = folder / "Baza.txt";
     std::unique_ptr<StationArray> Stacje = std::make_unique<StationArray>();
@@ -28,25 +28,25 @@ struct BazaLoad : ::testing::Test {
         std::vector<TStacja> stations;
         for (int i = 1; i <= count; ++i)
             stations.push_back(SampleStation(i));
-        folder.write("Baza.txt", baza::FormatStations(stations));
+        folder.write("Baza.txt", database::FormatStations(stations));
     }
 };
 
 } // namespace
 
-TEST_F(BazaLoad, ReadsTheFileFromTheFolder) {
+TEST_F(DatabaseFile, ReadsTheFileFromTheFolder) {
     writeStations(3);
     LoadError error;
     EXPECT_EQ(LoadStations(file, *Stacje, &error), 3);
     EXPECT_EQ((*Stacje)[3], SampleStation(3));
 }
 
-TEST_F(BazaLoad, AnEmptyFileGivesAnEmptyDatabase) {
+TEST_F(DatabaseFile, AnEmptyFileGivesAnEmptyDatabase) {
     folder.write("Baza.txt", "");
     EXPECT_EQ(LoadStations(file, *Stacje), 0);
 }
 
-TEST_F(BazaLoad, AMissingFileKeepsWhatWasLoadedAndNamesFileAndFolder) {
+TEST_F(DatabaseFile, AMissingFileKeepsWhatWasLoadedAndNamesFileAndFolder) {
     writeStations(4);
     ASSERT_EQ(LoadStations(file, *Stacje), 4);
     std::filesystem::remove(file);
@@ -59,7 +59,7 @@ TEST_F(BazaLoad, AMissingFileKeepsWhatWasLoadedAndNamesFileAndFolder) {
     EXPECT_NE(error.message.find("nie ma takiego pliku"), std::string::npos) << error.message;
 }
 
-TEST_F(BazaLoad, AFolderInPlaceOfTheFileIsAnError) {
+TEST_F(DatabaseFile, AFolderInPlaceOfTheFileIsAnError) {
     std::filesystem::create_directory(folder.path() / "Baza.txt");
     LoadError error;
     EXPECT_EQ(LoadStations(file, *Stacje, &error), std::nullopt);
@@ -68,7 +68,7 @@ TEST_F(BazaLoad, AFolderInPlaceOfTheFileIsAnError) {
 
 // Paths that no user can read, root included. A FIFO would wait for a writer for ever and a
 // device like /dev/zero never ends; neither is a database.
-TEST_F(BazaLoad, AnUnreadableFileIsAnErrorAndKeepsWhatWasLoaded) {
+TEST_F(DatabaseFile, AnUnreadableFileIsAnErrorAndKeepsWhatWasLoaded) {
     struct Case {
         const char* kind;
         std::filesystem::path (*make)(const TempFolder&);
@@ -115,7 +115,7 @@ TEST_F(BazaLoad, AnUnreadableFileIsAnErrorAndKeepsWhatWasLoaded) {
     }
 }
 
-TEST_F(BazaLoad, ABareNameIsLookedUpInTheWorkingDirectory) {
+TEST_F(DatabaseFile, ABareNameIsLookedUpInTheWorkingDirectory) {
     writeStations(2);
     auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());

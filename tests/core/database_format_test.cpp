@@ -1,4 +1,4 @@
-#include "data/baza_format.h"
+#include "data/database_format.h"
 
 #include "stations.h"
 
@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-using baza::ParseInteger;
-using baza::ParseReal;
+using database::ParseInteger;
+using database::ParseReal;
 
 namespace {
 
@@ -35,7 +35,7 @@ struct Db {
 
 Db read(std::string_view file) {
     Db db;
-    db.count = baza::ReadStations(file, *db.stations);
+    db.count = database::ReadStations(file, *db.stations);
     return db;
 }
 
@@ -266,7 +266,7 @@ TEST(ReadStations, CtrlZEndsTheData) {
 TEST(ReadStations, LeavesRecordsAboveTheCountAlone) {
     Db db;
     (*db.stations)[2] = SampleStation(7);
-    db.count = baza::ReadStations(stationLines(krakowLines()), *db.stations);
+    db.count = database::ReadStations(stationLines(krakowLines()), *db.stations);
     EXPECT_EQ(db.count, 1);
     EXPECT_EQ(db[2], SampleStation(7));
 }
@@ -278,7 +278,7 @@ TEST(FormatStations, ReadsBackAsTheSameRecords) {
     stations.back().Szer = -0.1f;
     stations.back().Dlug = 3.4e38f;
     stations.back().SrT = 1e-38f;
-    std::string file = baza::FormatStations(stations);
+    std::string file = database::FormatStations(stations);
     EXPECT_EQ(file.substr(0, 13), "1\r\nStacja 1\r\n");
     Db db = read(file);
     ASSERT_EQ(db.count, 21);

@@ -2,7 +2,7 @@
 
 #include "climate_class.h"
 
-#include "data/baza_format.h"
+#include "data/database_format.h"
 #include "data/cp1250.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +52,10 @@ const tables::Countries countries = {{"Poland", "Polska"},
                                      {"Russian_Federation_(In_Asia)", "Rosja"},
                                      {"United_States", "Stany Zjednoczone"}};
 
-std::string text(const ShortString<MaxNazwa>& s) {
+std::string text(const ShortString<MaxNameLength>& s) {
     return cp1250::ToUtf8(s.view());
 }
-std::string text(const ShortString<MaxPolozenie>& s) {
+std::string text(const ShortString<MaxLocationLength>& s) {
     return cp1250::ToUtf8(s.view());
 }
 
@@ -241,13 +241,13 @@ TEST(ShippedFile, IsUpToDateWithTheNormalsAndTheTables) {
         return bytes.str();
     };
     convert::Result r = convert::Build(normals::LoadFolder(data),
-                                       tables::ParseCountries(read(root / "tools/baza/kraje.txt")),
-                                       tables::ParseStations(read(root / "tools/baza/stacje.txt")));
+                                       tables::ParseCountries(read(root / "tools/database/kraje.txt")),
+                                       tables::ParseStations(read(root / "tools/database/stacje.txt")));
     EXPECT_TRUE(r.warnings.empty()) << r.warnings.front();
-    std::string made = baza::FormatStations(r.stations);
+    std::string made = database::FormatStations(r.stations);
     std::string shipped = read(root / "data/Baza.txt");
     auto [a, b] = std::mismatch(made.begin(), made.end(), shipped.begin(), shipped.end());
     EXPECT_TRUE(a == made.end() && b == shipped.end())
         << "data/Baza.txt differs from line " << std::count(made.begin(), a, '\n') + 1
-        << "; run aurivel-baza-convert and commit it";
+        << "; run aurivel-database-convert and commit it";
 }
