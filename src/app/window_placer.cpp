@@ -8,7 +8,7 @@ namespace {
 // How often, and how many times, a window placed before its frame was known is looked at.
 // After that there is no window manager to wait for.
 constexpr int CheckEveryMs = 20;
-constexpr int MostChecks = 150;
+constexpr int MostChecks = 500;
 
 QMargins frameOf(const QWidget& window) {
     QRect outer = window.frameGeometry();

@@ -18,7 +18,7 @@ namespace {
 void settle(const std::vector<std::pair<QWidget*, QRect>>& expected) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 3000) {
+    while (clock.elapsed() < 10000) {
         QTest::qWait(50);
         bool all = true;
         for (const auto& [window, frame] : expected)

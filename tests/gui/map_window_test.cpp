@@ -409,3 +409,19 @@ TEST_F(MapWindow, TheTourRunsFromItsMenuAtTheChosenTempo) {
     program->tourTimer().tickNow();
     EXPECT_EQ(baza().table().currentRow(), 2);
 }
+
+TEST_F(MapWindow, AbsurdCoordinatesStayFarOffAndHarmless) {
+    TStacja far = at("Daleko", 1e30f, -1e30f);
+    startWith({at("A", 10.0f, 10.0f), far});
+    browse();
+    resizeClient(720, 352);
+    baza().table().selectRow1(2);
+    QPoint marker = mapa().markerLabel(1).pos();
+    EXPECT_LE(std::abs(marker.x()), FarOffMap + 10);
+    EXPECT_LE(std::abs(marker.y()), FarOffMap + 10);
+    for (int i = 0; i < 21; ++i)
+        program->pointsTimer().tickNow();
+    mapa().layerItem(2).trigger(); // every point shown, the far one far off
+    EXPECT_LE(std::abs(mapa().points()[2].rect.left), FarOffMap + 100);
+    mapa().grab(); // painting it all must not fault
+}

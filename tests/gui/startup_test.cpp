@@ -145,3 +145,51 @@ TEST_F(Startup, TheMapPictureIsLoadedWhenItsFileExists) {
     EXPECT_EQ(state->PlikMapy, "mapa2.bmp");
     EXPECT_EQ(mapa().pictureWidget().image().size(), QSize(36, 18));
 }
+
+TEST_F(Startup, TheTitleScreenIsOnScreenBeforeTheStartSoundPlays) {
+    // A player that notes whether the pupil could see the program when the sound began.
+    class WatchingPlayer : public SoundPlayer {
+    public:
+        std::function<bool()> titleShown;
+        std::vector<bool> shownAtPlay;
+        void play(const std::filesystem::path&) override { shownAtPlay.push_back(titleShown()); }
+    } watching;
+    platform.mainPlayer = &watching;
+    writeSampleStations(2);
+    folder.write("start.wav", "RIFF");
+    program = std::make_unique<Program>(*state, platform);
+    watching.titleShown = [this] { return baza().isVisible(); };
+    program->start();
+    EXPECT_EQ(watching.shownAtPlay, std::vector<bool>{true});
+}
+
+TEST_F(Startup, AFixedSeedSurvivesStartUp) {
+    writeSampleStations(2);
+    start();
+    MersenneRandom fresh{7};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(random.below(1000), fresh.below(1000)) << i;
+}
+
+TEST_F(Startup, KoniecClosesTheWindowsAndClosingTheMainOneEndsTheProgram) {
+    writeSampleStations(2);
+    folder.write("Przeg.wav", "RIFF");
+    start();
+    baza().menu().browse->trigger();
+    program->extraChart(1).show();
+    ASSERT_TRUE(mapa().isVisible());
+    baza().menu().quit->trigger();
+    EXPECT_FALSE(baza().isVisible());
+    EXPECT_FALSE(mapa().isVisible());
+    EXPECT_FALSE(program->Wykres().isVisible());
+    EXPECT_FALSE(program->Fotografia().isVisible());
+    EXPECT_FALSE(program->extraChart(1).isVisible());
+
+    // Closing the main window by its title bar does the same.
+    baza().show();
+    mapa().show();
+    program->Statystyka().show();
+    baza().close();
+    EXPECT_FALSE(mapa().isVisible());
+    EXPECT_FALSE(program->Statystyka().isVisible());
+}
