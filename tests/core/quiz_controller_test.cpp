@@ -11,25 +11,11 @@
 
 namespace {
 
-// Two stations of each zone, one north and one south, all far apart.
-std::vector<TStacja> Stations() {
-    std::vector<TStacja> stations;
-    for (int zone = 1; zone <= 6; ++zone)
-        for (int south = 0; south <= 1; ++south) {
-            int n = static_cast<int>(stations.size()) + 1;
-            TStacja s = SampleStation(n);
-            s.Strefa = zone;
-            s.Szer = (south ? -1.0f : 1.0f) * (5.0f + 12.0f * zone);
-            s.Dlug = -170.0f + 28.0f * n;
-            stations.push_back(s);
-        }
-    return stations;
-}
 
 class Quiz : public ControllerFixture {
 protected:
     void SetUp() override {
-        writeStations(Stations());
+        writeStations(SpreadStations());
         for (const char* file : {"starttest.wav", "aplaus.wav", "zle.wav", "woda.wav", "1.wav",
                                  "2.wav", "3.wav", "4.wav", "5.mid", "6.mid", "Przeg.wav",
                                  "1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "6.bmp"})

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A station with every field filled from a seed, so that any mix-up of fields shows.
 inline TStacja SampleStation(int seed, std::string_view name = {}) {
@@ -24,4 +25,20 @@ inline TStacja SampleStation(int seed, std::string_view name = {}) {
     s.Strefa = seed % 6 + 1;
     s.Typ = seed % 4 + 1;
     return s;
+}
+
+// Two stations of each climatic zone, one north and one south of the equator, all more than
+// ten degrees apart: every draw of the test succeeds on them.
+inline std::vector<TStacja> SpreadStations() {
+    std::vector<TStacja> stations;
+    for (int zone = 1; zone <= 6; ++zone)
+        for (int south = 0; south <= 1; ++south) {
+            int n = static_cast<int>(stations.size()) + 1;
+            TStacja s = SampleStation(n);
+            s.Strefa = zone;
+            s.Szer = (south ? -1.0f : 1.0f) * (5.0f + 12.0f * static_cast<float>(zone));
+            s.Dlug = -170.0f + 28.0f * static_cast<float>(n);
+            stations.push_back(s);
+        }
+    return stations;
 }

@@ -38,6 +38,12 @@ protected:
         baza().menu().browse->trigger();
         QApplication::processEvents();
     }
+    void enterTest() {
+        baza().show();
+        baza().menu().test->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(state->Tryb, 3);
+    }
     // A real mouse move over marker k.
     void hoverMarker(int k) {
         QLabel& marker = mapa().markerLabel(k);
@@ -161,9 +167,12 @@ TEST_F(MapWindow, MarkersTakeHoverAndPress) {
     EXPECT_TRUE(drags.empty());
     EXPECT_EQ(state->OstatniaFotografia, "A.bmp");
 
-    // In the test every marker drags, after the pointing sound on the map's player.
+}
+
+TEST_F(MapWindow, InTheTestEveryMarkerDragsAfterThePointingSound) {
+    startWith(SpreadStations());
     folder.write("wskaz.wav", "RIFF");
-    state->Tryb = 3;
+    enterTest();
     QTest::mousePress(&mapa().markerLabel(1), Qt::LeftButton);
     QTest::mousePress(&mapa().markerLabel(4), Qt::LeftButton);
     EXPECT_EQ(drags, (std::vector<int>{1, 4}));
@@ -257,9 +266,8 @@ TEST_F(MapWindow, PointingPutsTheFiguresOnTheMarkerNotOnTheFootLine) {
 }
 
 TEST_F(MapWindow, TheSecondPressOfADoubleClickDragsAgain) {
-    startWith({at("A", 10.0f, 10.0f)});
-    browse();
-    state->Tryb = 3;
+    startWith(SpreadStations());
+    enterTest();
     QTest::mousePress(&mapa().markerLabel(2), Qt::LeftButton);
     QTest::mouseRelease(&mapa().markerLabel(2), Qt::LeftButton);
     QTest::mouseDClick(&mapa().markerLabel(2), Qt::LeftButton);
@@ -290,24 +298,24 @@ TEST_F(MapWindow, TimersWaitWhileASoundPlays) {
         }
         bool busy() const override { return playing; }
     } ticking;
-    startWith({at("A", 10.0f, 10.0f)});
-    browse();
+    startWith(SpreadStations());
+    enterTest();
     platform.mapPlayer = &ticking;
-    QColor before = mapa().markerLabel(1).palette().color(QPalette::Window);
+    QLabel& current = mapa().markerLabel(state->BiezacaStacja);
+    QColor before = current.palette().color(QPalette::Window);
     state->LiczbaWstawionych = 0; // as if no point were on the window yet
     ticking.duringSound = [&] {
         program->blinkTimer().tickNow();
         program->pointsTimer().tickNow();
     };
     folder.write("wskaz.wav", "RIFF");
-    state->Tryb = 3;
     QTest::mousePress(&mapa().markerLabel(2), Qt::LeftButton);
-    EXPECT_EQ(mapa().markerLabel(1).palette().color(QPalette::Window), before);
+    EXPECT_EQ(current.palette().color(QPalette::Window), before);
     EXPECT_EQ(state->LiczbaWstawionych, 0);
     program->blinkTimer().tickNow(); // after the sound the ticks go on
     program->pointsTimer().tickNow();
-    EXPECT_NE(mapa().markerLabel(1).palette().color(QPalette::Window), before);
-    EXPECT_EQ(state->LiczbaWstawionych, 1);
+    EXPECT_NE(current.palette().color(QPalette::Window), before);
+    EXPECT_EQ(state->LiczbaWstawionych, 12); // all twelve in one tick of fifty
 }
 
 namespace {

@@ -12,27 +12,13 @@
 
 namespace {
 
-// Stations of every zone in both hemispheres, far apart, so that every draw succeeds.
-std::vector<TStacja> Stations() {
-    std::vector<TStacja> stations;
-    for (int zone = 1; zone <= 6; ++zone)
-        for (int south = 0; south <= 1; ++south) {
-            int n = static_cast<int>(stations.size()) + 1;
-            TStacja s = SampleStation(n);
-            s.Strefa = zone;
-            s.Szer = (south ? -1.0f : 1.0f) * (5.0f + 12.0f * zone);
-            s.Dlug = -170.0f + 28.0f * n;
-            stations.push_back(s);
-        }
-    return stations;
-}
 
 class QuizWindows : public ProgramFixture {
 protected:
     std::vector<int> drags;
 
     void SetUp() override {
-        writeStations(Stations());
+        writeStations(SpreadStations());
         for (const char* file : {"starttest.wav", "aplaus.wav", "zle.wav", "woda.wav", "wskaz.wav",
                                  "1.wav", "1.bmp"})
             folder.write(file, "RIFF");
