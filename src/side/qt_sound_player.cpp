@@ -1,8 +1,8 @@
 #include "side/qt_sound_player.h"
 
-#include <QApplication>
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -13,66 +13,117 @@
 namespace {
 
 // No sound of the program lasts this long; a player that never reports the end is let go.
-constexpr int LongestSoundMs = 60'000;
+constexpr qint64 LongestSoundMs = 60'000;
+// Once a sound's length is known, how long past it a player that never reports the end is
+// waited for: room for a slow start, such as a synthesizer loading its instruments.
+constexpr qint64 StartAllowanceMs = 2'000;
+
+// One sound on a player of its own, followed until it has been heard to the end.
+//
+// The player's "end of media" alone does not tell that: the FFmpeg backend reports it as soon
+// as the last samples have been handed to the audio output, which may then still hold up to a
+// tenth of a second of them, cut off when the player goes. So the wait also lasts until the
+// sound's length has passed since its first sample was heard, which the player's position
+// (what the output has played) tells: a position p reported at time t means heard from t - p at
+// the latest. A player that played a sound before may still deliver reports about that one,
+// which would end the wait at once; a fresh player has none.
+class Playback {
+public:
+    explicit Playback(const QString& path);
+    // Plays the sound to its end; returns the player's error text, empty when there was none.
+    QString run();
+
+private:
+    void onStatus(QMediaPlayer::MediaStatus status);
+    void onPosition(qint64 position);
+    void onDuration(qint64 duration);
+    void finish();
+
+    QString path_;
+    QElapsedTimer clock_;
+    QEventLoop loop_;
+    QTimer limit_;
+    QTimer tail_;
+    qint64 heardFrom_ = 0; // on clock_, the latest time the first sample can have been heard
+    bool reportedEnd_ = false;
+    bool finished_ = false;
+    QString failure_; // the last error the player reported
+    QAudioOutput output_;
+    QMediaPlayer player_; // last, so that it goes first while everything it reports to stands
+};
+
+Playback::Playback(const QString& path) : path_(path) {
+    player_.setAudioOutput(&output_);
+    for (QTimer* timer : {&limit_, &tail_}) {
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, &loop_, [this] { finish(); });
+    }
+    QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &loop_,
+                     [this](QMediaPlayer::MediaStatus status) { onStatus(status); });
+    QObject::connect(&player_, &QMediaPlayer::positionChanged, &loop_,
+                     [this](qint64 position) { onPosition(position); });
+    QObject::connect(&player_, &QMediaPlayer::durationChanged, &loop_,
+                     [this](qint64 duration) { onDuration(duration); });
+    QObject::connect(&player_, &QMediaPlayer::errorOccurred, &loop_,
+                     [this](QMediaPlayer::Error, const QString& text) {
+                         failure_ = text;
+                         finish();
+                     });
+}
+
+QString Playback::run() {
+    clock_.start();
+    limit_.start(static_cast<int>(LongestSoundMs));
+    // Some backends report a file they cannot open before setSource() returns; playing it then
+    // would clear the error, and there would be no loop to quit yet.
+    player_.setSource(QUrl::fromLocalFile(path_));
+    if (!finished_) player_.play();
+    if (!finished_) loop_.exec(QEventLoop::ExcludeUserInputEvents);
+    QObject::disconnect(&player_, nullptr, &loop_, nullptr);
+    return failure_;
+}
+
+void Playback::onStatus(QMediaPlayer::MediaStatus status) {
+    if (status == QMediaPlayer::InvalidMedia) {
+        finish();
+    } else if (status == QMediaPlayer::EndOfMedia && !reportedEnd_) {
+        reportedEnd_ = true;
+        const qint64 heardEnd = heardFrom_ + std::max<qint64>(player_.duration(), 0);
+        const qint64 left = heardEnd - clock_.elapsed();
+        if (left > 0)
+            tail_.start(static_cast<int>(left));
+        else
+            finish();
+    }
+}
+
+void Playback::onPosition(qint64 position) {
+    // Reports that come late only move the estimate later, which errs on the side of waiting.
+    if (!reportedEnd_ && position > 0)
+        heardFrom_ = std::max(heardFrom_, clock_.elapsed() - position);
+}
+
+void Playback::onDuration(qint64 duration) {
+    if (duration > 0)
+        limit_.start(static_cast<int>(std::min(duration + StartAllowanceMs, LongestSoundMs)));
+}
+
+void Playback::finish() {
+    finished_ = true;
+    loop_.quit();
+}
 
 } // namespace
 
-QtSoundPlayer::QtSoundPlayer(MessageSink& messages) : messages_(messages) {}
-
-QtSoundPlayer::~QtSoundPlayer() {
-    delete player_;
-    delete output_;
-}
-
 void QtSoundPlayer::play(const std::filesystem::path& file) {
+    // Two sounds never overlap: a request made while this player's sound lasts is dropped.
+    if (busy_) return;
     // Without any audio device there is nothing to play on; that is not the file's fault.
     if (QMediaDevices::audioOutputs().isEmpty()) return;
-    if (!player_) {
-        output_ = new QAudioOutput;
-        player_ = new QMediaPlayer;
-        player_->setAudioOutput(output_);
-    }
-    // A fresh source each time: a player keeps a source it was given before, even one that
-    // failed, and would then neither play nor report anything.
-    player_->stop();
-    player_->setSource(QUrl());
 
-    QEventLoop wait;
-    QString failure;
-    auto finished = [&] {
-        if (player_->error() != QMediaPlayer::NoError) failure = player_->errorString();
-        wait.quit();
-    };
-    auto statusConnection = QObject::connect(
-        player_, &QMediaPlayer::mediaStatusChanged, &wait, [&](QMediaPlayer::MediaStatus s) {
-            if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia) finished();
-        });
-    auto errorConnection =
-        QObject::connect(player_, &QMediaPlayer::errorOccurred, &wait,
-                         [&](QMediaPlayer::Error, const QString&) { finished(); });
-    // Once the length is known, a sound that never reports its end is let go soon after it.
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
-    auto durationConnection =
-        QObject::connect(player_, &QMediaPlayer::durationChanged, &wait, [&](qint64 ms) {
-            if (ms > 0) limit.start(static_cast<int>(std::min<qint64>(ms + 2000, LongestSoundMs)));
-        });
-    limit.start(LongestSoundMs);
-
-    player_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-    player_->play();
-    QMediaPlayer::MediaStatus status = player_->mediaStatus();
-    bool alreadyOver = player_->error() != QMediaPlayer::NoError ||
-                       status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::NoMedia;
-    if (alreadyOver)
-        finished();
-    else
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    QObject::disconnect(statusConnection);
-    QObject::disconnect(errorConnection);
-    QObject::disconnect(durationConnection);
-    player_->stop();
+    busy_ = true;
+    const QString failure = Playback(QString::fromStdString(file.string())).run();
+    busy_ = false;
 
     if (!failure.isEmpty())
         messages_.showError(QStringLiteral("Nie można odtworzyć pliku „%1”: %2")
