@@ -1,7 +1,7 @@
 // Station data: reading "Baza.txt", sorting by every key, the sea-level reduction, on the
 // largest database the program holds (1000 stations).
-#include "data/database_format.h"
 #include "data/database_file.h"
+#include "data/database_format.h"
 #include "data/sea_level.h"
 #include "data/sort.h"
 

@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 
 TAutor::TAutor(WindowPlacer& placer)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      WindowAdapter<WindowView>(*this, placer) {
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), WindowAdapter<WindowView>(
+                                                                           *this, placer) {
     setWindowTitle(QStringLiteral("O autorze"));
     setFixedSize(ClientWidth, ClientHeight);
 

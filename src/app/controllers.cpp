@@ -1,11 +1,9 @@
 #include "app/controllers.h"
 
-Controllers::Controllers(ProgramState& state, const Platform& platform, Views views,
-                         Timers timers)
+Controllers::Controllers(ProgramState& state, const Platform& platform, Views views, Timers timers)
     : photos(state, platform, views.photo), tour(views.map, timers.mapTour),
       thematic(state, views.map, tour),
-      map(state, platform, views.map, views.main, thematic, timers.mapBlinking,
-          timers.mapPlacing),
+      map(state, platform, views.map, views.main, thematic, timers.mapBlinking, timers.mapPlacing),
       extraCharts(state, platform, views.extraCharts, map),
       charts(state, platform, views.chart, photos, map, extraCharts),
       stations(state, platform, views.main, views.map, map, charts, photos, views.photo, tour),
@@ -18,10 +16,9 @@ Controllers::Controllers(ProgramState& state, const Platform& platform, Views vi
       score(state, test, platform, views.board, views.photo, timers.result),
       answers(state, test, platform, views.board, views.map,
               AnswerController::Parts{map, photos, board, score}),
-      testSetup(state, test, platform,
-                TestSetupController::Views{views.main, views.board, views.map},
-                TestSetupController::Parts{modes, map, thematic, tour, extraCharts, photos,
-                                           board}) {}
+      testSetup(
+          state, test, platform, TestSetupController::Views{views.main, views.board, views.map},
+          TestSetupController::Parts{modes, map, thematic, tour, extraCharts, photos, board}) {}
 
 bool Controllers::create() {
     bool loaded = main.FormCreate();

@@ -19,8 +19,8 @@ int main(int argc, char* argv[]) {
     QtSoundPlayer mainPlayer(messages);
     QtSoundPlayer mapPlayer(messages);
     // Seeded once, from the clock: every run of the program draws other tests.
-    MersenneRandom random(static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    MersenneRandom random(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     Platform platform{PrimaryScreenSize(), &mainPlayer, &mapPlayer, &random, &messages};
 
     Program program(*state, platform);

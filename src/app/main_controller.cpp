@@ -16,8 +16,8 @@
 MainController::MainController(ProgramState& state, const Platform& platform, MainView& main,
                                OptionsController& options, StatisticsView& statistics,
                                WindowView& about)
-    : state_(state), platform_(platform), main_(main), options_(options),
-      statistics_(statistics), about_(about) {}
+    : state_(state), platform_(platform), main_(main), options_(options), statistics_(statistics),
+      about_(about) {}
 
 bool MainController::FormCreate() {
     main_.setBusy(true);

@@ -1,12 +1,12 @@
 #include "app/main_window.h"
 
 #include "app/main_window_layout.h"
+#include "app/marker_drag.h"
 #include "app/radio_items.h"
 #include "app/raster_surface.h"
 #include "app/station_table_model.h"
 #include "app/station_table_view.h"
 #include "app/stretched_picture.h"
-#include "app/marker_drag.h"
 #include "app/virtual_keys.h"
 #include "charts/system_colours.h"
 #include "test/grades.h"
@@ -214,7 +214,8 @@ void TBaza::placeSlot(int k, int left, int top, int width) {
 }
 
 void TBaza::setSlotCaption(int k, const std::string& text) {
-    if (k >= 1 && k <= 4) slots_[static_cast<std::size_t>(k - 1)]->setText(QString::fromStdString(text));
+    if (k >= 1 && k <= 4)
+        slots_[static_cast<std::size_t>(k - 1)]->setText(QString::fromStdString(text));
 }
 
 void TBaza::setSlotHint(int k, const std::string& text) {

@@ -41,8 +41,8 @@ Program::Program(ProgramState& state, Platform& platform)
         extraViews[i] = extras_[i].get();
     logic_ = std::make_unique<Controllers>(
         state_, platform_,
-        Controllers::Views{*baza_, *baza_, *statystyka_, *fotografia_, *wykres_, *mapa_,
-                           extraViews, *autor_},
+        Controllers::Views{*baza_, *baza_, *statystyka_, *fotografia_, *wykres_, *mapa_, extraViews,
+                           *autor_},
         Controllers::Timers{*blinkTimer_, *pointsTimer_, *tourTimer_, *resultTimer_});
 
     connectMainWindow();
@@ -98,7 +98,8 @@ void Program::connectMainWindow() {
         on(baza.tablePopup().sortKeys[static_cast<std::size_t>(key)], sortBy);
     }
     for (int n = 1; n <= 3; ++n) {
-        on(menu.difficulty[static_cast<std::size_t>(n)], [this, n] { logic_->options.SetDifficulty(n); });
+        on(menu.difficulty[static_cast<std::size_t>(n)],
+           [this, n] { logic_->options.SetDifficulty(n); });
         on(menu.maps[static_cast<std::size_t>(n)], [this, n] { logic_->options.ChooseMap(n); });
     }
     on(menu.browse, [this] { logic_->modes.Przegldanie2Click(); });
@@ -123,9 +124,8 @@ void Program::connectBoard() {
                      [&answers](int character) { answers.FormKeyPress(character); });
     QObject::connect(&baza, &TBaza::droppedOnSlot, &baza,
                      [&answers](int k, int marker) { answers.LabelDragDrop(k, marker); });
-    QObject::connect(&baza, &TBaza::droppedOnBoard, &baza, [&answers](int x, int y, int marker) {
-        answers.FormDragDrop(x, y, marker);
-    });
+    QObject::connect(&baza, &TBaza::droppedOnBoard, &baza,
+                     [&answers](int x, int y, int marker) { answers.FormDragDrop(x, y, marker); });
     QObject::connect(&baza, &TBaza::slotHovered, &baza,
                      [&answers](int k) { answers.LabelMouseMove(k); });
     QObject::connect(&baza, &TBaza::boardMouseMoved, &baza,
@@ -140,7 +140,8 @@ void Program::connectMap() {
                      [this](int x, int y) { logic_->stations.Image1MouseMove(x, y); });
     QObject::connect(&mapa, &TMapa::picturePressed, &mapa,
                      [this] { logic_->stations.Image1MouseDown(); });
-    QObject::connect(&mapa, &TMapa::pictureClicked, &mapa, [this] { logic_->stations.Image1Click(); });
+    QObject::connect(&mapa, &TMapa::pictureClicked, &mapa,
+                     [this] { logic_->stations.Image1Click(); });
     QObject::connect(&mapa, &TMapa::markerHovered, &mapa,
                      [this](int k) { logic_->stations.LabelMouseMove(k); });
     QObject::connect(&mapa, &TMapa::markerPressed, &mapa,
@@ -173,10 +174,10 @@ void Program::connectMapMenus() {
     TMapa& mapa = *mapa_;
     ThematicController& thematic = logic_->thematic;
     using Layer = ThematicController::Layer;
-    const Layer layers[] = {Layer::Stations,     Layer::AnnualPrecipitation,
+    const Layer layers[] = {Layer::Stations,          Layer::AnnualPrecipitation,
                             Layer::AnnualTemperature, Layer::AnnualRange,
-                            Layer::WarmestMonth, Layer::ColdestMonth,
-                            Layer::WettestMonth, Layer::DriestMonth};
+                            Layer::WarmestMonth,      Layer::ColdestMonth,
+                            Layer::WettestMonth,      Layer::DriestMonth};
     QObject::connect(&mapa.layerItem(1), &QAction::triggered, &mapa,
                      [&thematic] { thematic.Bezstacji1Click(); });
     for (int n = 2; n <= TMapa::LayerItems; ++n)
@@ -198,7 +199,8 @@ void Program::connectMapMenus() {
 
 void Program::connectCharts() {
     TWykres& wykres = *wykres_;
-    QObject::connect(&wykres, &TWykres::mouseMoved, &wykres, [this] { logic_->charts.FormMouseMove(); });
+    QObject::connect(&wykres, &TWykres::mouseMoved, &wykres,
+                     [this] { logic_->charts.FormMouseMove(); });
     QObject::connect(&wykres, &TWykres::resized, &wykres, [this] { logic_->charts.FormResize(); });
     QObject::connect(&wykres.linearScale(), &QAction::triggered, &wykres,
                      [this] { logic_->charts.Liniowa1Click(); });

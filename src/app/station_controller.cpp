@@ -14,10 +14,10 @@
 #include "side/photo_view.h"
 #include "side/sounds.h"
 
-StationController::StationController(ProgramState& state, const Platform& platform,
-                                     MainView& main, MapView& map, MapController& mapLogic,
-                                     ChartController& charts, PhotoController& photos,
-                                     PhotoView& photoWindow, TourController& tour)
+StationController::StationController(ProgramState& state, const Platform& platform, MainView& main,
+                                     MapView& map, MapController& mapLogic, ChartController& charts,
+                                     PhotoController& photos, PhotoView& photoWindow,
+                                     TourController& tour)
     : state_(state), platform_(platform), main_(main), map_(map), mapLogic_(mapLogic),
       charts_(charts), photos_(photos), photoWindow_(photoWindow), tour_(tour) {}
 
@@ -118,9 +118,8 @@ void StationController::Timer2Timer() {
     if (!tour_.running()) return;
     // An empty database has no station to show, and no row to choose.
     if (state_.LiczbaStacji < 1) return;
-    state_.NrStacji = state_.NrStacji >= 1 && state_.NrStacji < state_.LiczbaStacji
-                          ? state_.NrStacji + 1
-                          : 1;
+    state_.NrStacji =
+        state_.NrStacji >= 1 && state_.NrStacji < state_.LiczbaStacji ? state_.NrStacji + 1 : 1;
     TStacja S = state_.Stacje[state_.NrStacji];
     showEverywhere(S, S);
     pokaz_dane(S);

@@ -17,9 +17,9 @@ struct TStacja;
 // photograph, then what that way adds (the hint, the table row, the number chosen last).
 class StationController {
 public:
-    StationController(ProgramState& state, const Platform& platform, MainView& main,
-                      MapView& map, MapController& mapLogic, ChartController& charts,
-                      PhotoController& photos, PhotoView& photoWindow, TourController& tour);
+    StationController(ProgramState& state, const Platform& platform, MainView& main, MapView& map,
+                      MapController& mapLogic, ChartController& charts, PhotoController& photos,
+                      PhotoView& photoWindow, TourController& tour);
 
     // The table's current cell moved to row r, or was clicked.
     void StringGrid1Click(int r);

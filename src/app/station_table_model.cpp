@@ -1,8 +1,8 @@
 #include "app/station_table_model.h"
 
-#include "base/program_state.h"
 #include "app/station_table.h"
 #include "app/text.h"
+#include "base/program_state.h"
 
 StationTableModel::StationTableModel(const ProgramState& state, QObject* parent)
     : QAbstractTableModel(parent), state_(state) {}

@@ -13,8 +13,8 @@ constexpr int MostChecks = 500;
 QMargins frameOf(const QWidget& window) {
     QRect outer = window.frameGeometry();
     QRect inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(),
-            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 } // namespace
@@ -38,8 +38,8 @@ void WindowPlacer::apply(QWidget& window, const PixelRect& frame) {
     if (window.testAttribute(Qt::WA_WState_Created) && frameOf(window).isNull()) {
         // On screen, but the window system has not told the frame yet: Qt would take the
         // position for the client area's, so the client area is placed inside the frame.
-        window.setGeometry(QRect(QPoint(frame.left + frame_.left(), frame.top + frame_.top()),
-                                 client));
+        window.setGeometry(
+            QRect(QPoint(frame.left + frame_.left(), frame.top + frame_.top()), client));
     } else {
         window.move(frame.left, frame.top);
         window.resize(client);

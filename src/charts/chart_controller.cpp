@@ -17,11 +17,11 @@ ChartOptions ChartOptionsOf(const ProgramState& state) {
     return {state.KolorySlupkow, state.Konfiguracja[TKonfiguracja::PrecipScale], state.Tryb};
 }
 
-ChartController::ChartController(ProgramState& state, const Platform& platform,
-                                 MainChartView& view, PhotoController& photos, MapController& map,
+ChartController::ChartController(ProgramState& state, const Platform& platform, MainChartView& view,
+                                 PhotoController& photos, MapController& map,
                                  ExtraChartsController& extras)
-    : state_(state), platform_(platform), view_(view), photos_(photos), map_(map),
-      extras_(extras) {}
+    : state_(state), platform_(platform), view_(view), photos_(photos), map_(map), extras_(extras) {
+}
 
 void ChartController::FormCreate() {
     UstawOknoWykresu();

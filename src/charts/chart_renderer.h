@@ -1,7 +1,7 @@
 #pragma once
 
-#include "charts/canvas.h"
 #include "base/colour.h"
+#include "charts/canvas.h"
 #include "charts/station_text.h"
 #include "data/station.h"
 

@@ -9,8 +9,8 @@
 #include <QMenu>
 
 TWykres::TWykres(WindowPlacer& placer)
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint),
-      WindowAdapter<MainChartView>(*this, placer),
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), WindowAdapter<MainChartView>(*this,
+                                                                                            placer),
       surface_(new RasterSurface(system_colours::ButtonFace, this)), menu_(new QMenu(this)) {
     setWindowTitle(QStringLiteral("Wykres"));
     // The station's figures show as a hint whichever window is active.

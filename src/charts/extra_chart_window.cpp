@@ -10,8 +10,8 @@
 #include <algorithm>
 
 ExtraChartWindow::ExtraChartWindow(int number, WindowPlacer& placer)
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint),
-      WindowAdapter<ExtraChartView>(*this, placer),
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), WindowAdapter<ExtraChartView>(
+                                                                   *this, placer),
       surface_(new RasterSurface(system_colours::ButtonFace, this)),
       Obliczenia(new QLabel(QStringLiteral("Obliczenia..."), this)) {
     setWindowTitle(QStringLiteral("Wykres%1").arg(number));

@@ -75,14 +75,16 @@ char32_t ToUnicode(unsigned char byte) {
 std::u16string ToUtf16(std::string_view bytes) {
     std::u16string out;
     out.reserve(bytes.size());
-    for (char b : bytes) out += static_cast<char16_t>(ToUnicode(static_cast<unsigned char>(b)));
+    for (char b : bytes)
+        out += static_cast<char16_t>(ToUnicode(static_cast<unsigned char>(b)));
     return out;
 }
 
 std::string ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (char b : bytes) appendUtf8(out, ToUnicode(static_cast<unsigned char>(b)));
+    for (char b : bytes)
+        appendUtf8(out, ToUnicode(static_cast<unsigned char>(b)));
     return out;
 }
 
@@ -90,7 +92,8 @@ std::string FromUtf8(std::string_view utf8, char replacement) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
-    while (pos < utf8.size()) out += fromUnicode(decodeUtf8(utf8, pos), replacement);
+    while (pos < utf8.size())
+        out += fromUnicode(decodeUtf8(utf8, pos), replacement);
     return out;
 }
 

@@ -1,7 +1,7 @@
 #include "data/database_format.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 
 namespace database {
 
@@ -9,15 +9,19 @@ namespace {
 
 constexpr char CtrlZ = 26;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t skipSpaces(std::string_view s, std::size_t i) {
-    while (i < s.size() && s[i] == ' ') ++i;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
     return i;
 }
 
 std::size_t skipDigits(std::string_view s, std::size_t i) {
-    while (i < s.size() && isDigit(s[i])) ++i;
+    while (i < s.size() && isDigit(s[i]))
+        ++i;
     return i;
 }
 
@@ -32,7 +36,8 @@ public:
     // The next line without its end; an empty line once the text is used up.
     std::string_view next() {
         std::size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != '\r' && text_[pos_] != '\n') ++pos_;
+        while (pos_ < text_.size() && text_[pos_] != '\r' && text_[pos_] != '\n')
+            ++pos_;
         std::string_view line = text_.substr(start, pos_ - start);
         if (pos_ < text_.size()) {
             bool cr = text_[pos_] == '\r';
@@ -59,8 +64,8 @@ long long decimalOrder(std::string_view number) {
     long long order = -cap; // all zeros: as small as can be
     for (std::size_t k = 0; k < mantissa.size(); ++k) {
         if (mantissa[k] == '.' || mantissa[k] == '0') continue;
-        order = k < point ? static_cast<long long>(point - k - 1)
-                          : -static_cast<long long>(k - point);
+        order =
+            k < point ? static_cast<long long>(point - k - 1) : -static_cast<long long>(k - point);
         break;
     }
     if (exponentAt == std::string_view::npos) return order;
@@ -69,7 +74,8 @@ long long decimalOrder(std::string_view number) {
     bool negativeExponent = false;
     if (number[k] == '+' || number[k] == '-') negativeExponent = number[k++] == '-';
     long long exponent = 0;
-    for (; k < number.size(); ++k) exponent = std::min(cap, exponent * 10 + (number[k] - '0'));
+    for (; k < number.size(); ++k)
+        exponent = std::min(cap, exponent * 10 + (number[k] - '0'));
     return order + (negativeExponent ? -exponent : exponent);
 }
 
@@ -77,7 +83,9 @@ std::int32_t integerOr(std::string_view line, std::int32_t bad) {
     return ParseInteger(line).value_or(bad);
 }
 
-float realOr(std::string_view line) { return ParseReal(line).value_or(0.0f); }
+float realOr(std::string_view line) {
+    return ParseReal(line).value_or(0.0f);
+}
 
 void readStation(LineReader& lines, TStacja& s) {
     s.Lp = integerOr(lines.next(), 1);
@@ -91,8 +99,10 @@ void readStation(LineReader& lines, TStacja& s) {
     s.SumaOpadow = integerOr(lines.next(), 0);
     s.Strefa = integerOr(lines.next(), 0);
     s.Typ = integerOr(lines.next(), 0);
-    for (int m = 1; m <= 12; ++m) s.T[m] = integerOr(lines.next(), 0);
-    for (int m = 1; m <= 12; ++m) s.O[m] = integerOr(lines.next(), 0);
+    for (int m = 1; m <= 12; ++m)
+        s.T[m] = integerOr(lines.next(), 0);
+    for (int m = 1; m <= 12; ++m)
+        s.O[m] = integerOr(lines.next(), 0);
 }
 
 // Shortest text that reads back as the same float.
@@ -164,7 +174,8 @@ int ReadStations(std::string_view file, StationArray& Stacje) {
     LineReader lines(file);
     int count = 0;
     // The end is tested only before a station starts: one cut short is still read.
-    while (!lines.atEnd() && count < MaxStations) readStation(lines, Stacje[++count]);
+    while (!lines.atEnd() && count < MaxStations)
+        readStation(lines, Stacje[++count]);
     return count;
 }
 
@@ -187,8 +198,10 @@ std::string FormatStations(std::span<const TStacja> stations) {
         line(std::to_string(s.SumaOpadow));
         line(std::to_string(s.Strefa));
         line(std::to_string(s.Typ));
-        for (int m = 1; m <= 12; ++m) line(std::to_string(s.T[m]));
-        for (int m = 1; m <= 12; ++m) line(std::to_string(s.O[m]));
+        for (int m = 1; m <= 12; ++m)
+            line(std::to_string(s.T[m]));
+        for (int m = 1; m <= 12; ++m)
+            line(std::to_string(s.O[m]));
     }
     return out;
 }

@@ -53,8 +53,10 @@ std::int64_t Mod(std::int64_t a, std::int64_t b) {
 }
 
 std::int32_t SaturateToInt32(std::int64_t x) {
-    if (x > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (x < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    if (x > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (x < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(x);
 }
 
@@ -84,6 +86,8 @@ std::string OneDecimalTenths(std::int64_t tenths, int width) {
     return padLeft(std::move(text), width);
 }
 
-std::string Padded(std::int64_t value, int width) { return padLeft(std::to_string(value), width); }
+std::string Padded(std::int64_t value, int width) {
+    return padLeft(std::to_string(value), width);
+}
 
 } // namespace numbers

@@ -14,10 +14,10 @@ TKonfiguracja WczytajKonfiguracje(const std::filesystem::path& file);
 // What the options record means for the rest of the program. Reading it also turns byte 2 of
 // the record into 0 or 1.
 struct OptionsInForce {
-    std::uint8_t Dzwieki = 0;              // 1 sound on, 0 off
-    std::optional<std::uint8_t> Trudnosc;  // 1..4; unset: a byte outside 1..4 changes nothing
-    std::optional<int> map;                // 1..3, the picture "mapa<n>.bmp"; unset likewise
-    bool autoPhoto = false;                // the automatic photograph update
+    std::uint8_t Dzwieki = 0;             // 1 sound on, 0 off
+    std::optional<std::uint8_t> Trudnosc; // 1..4; unset: a byte outside 1..4 changes nothing
+    std::optional<int> map;               // 1..3, the picture "mapa<n>.bmp"; unset likewise
+    bool autoPhoto = false;               // the automatic photograph update
     // The difficulty item to check: 1..3, or 0 for none (difficulty 4); unset with Trudnosc.
     std::optional<int> difficultyItem() const;
 };

@@ -13,9 +13,11 @@ SeaLevelCorrection CorrectionFor(std::int32_t Wys) {
 void ReduceToSeaLevel(TStacja& s) {
     SeaLevelCorrection c = CorrectionFor(s.Wys);
     s.SrT = static_cast<float>(static_cast<double>(s.SrT) + static_cast<double>(c.meanDegrees));
-    for (int m = 1; m <= 12; ++m) s.T[m] = numbers::SaturateToInt32(std::int64_t{s.T[m]} + c.monthsTenths);
+    for (int m = 1; m <= 12; ++m)
+        s.T[m] = numbers::SaturateToInt32(std::int64_t{s.T[m]} + c.monthsTenths);
 }
 
 void ReduceToSeaLevel(StationArray& Stacje, int count) {
-    for (int i = 1; i <= count && i <= MaxStations; ++i) ReduceToSeaLevel(Stacje[i]);
+    for (int i = 1; i <= count && i <= MaxStations; ++i)
+        ReduceToSeaLevel(Stacje[i]);
 }

@@ -1,6 +1,5 @@
 #include "data/sort.h"
 
-
 #include <compare>
 #include <cstdint>
 #include <utility>
@@ -35,7 +34,8 @@ void selectionSort(StationArray& s, int count, Key key, Better better) {
     std::vector<K> keys;
     keys.reserve(static_cast<std::size_t>(count) + 1);
     keys.push_back(key(s[1])); // position 0 is unused
-    for (int i = 1; i <= count; ++i) keys.push_back(key(s[i]));
+    for (int i = 1; i <= count; ++i)
+        keys.push_back(key(s[i]));
 
     for (int a = 1; a <= count - 1; ++a) {
         int best = a;
@@ -79,14 +79,30 @@ bool SortStations(StationArray& s, int count, int key) {
         descending(s, count, [m](const TStacja& r) { return r.T[m]; });
     } else {
         switch (key) {
-        case 1: ascending(s, count, [](const TStacja& r) { return TextKey(r.Nazwa); }); break;
-        case 2: ascending(s, count, [](const TStacja& r) { return TextKey(r.Polozenie); }); break;
-        case 3: descending(s, count, [](const TStacja& r) { return r.Szer; }); break;
-        case 4: ascending(s, count, [](const TStacja& r) { return r.Dlug; }); break;
-        case 5: descending(s, count, [](const TStacja& r) { return r.Wys; }); break;
-        case 6: descending(s, count, [](const TStacja& r) { return r.SrT; }); break;
-        case 7: descending(s, count, [](const TStacja& r) { return r.AmpT; }); break;
-        case 8: descending(s, count, [](const TStacja& r) { return r.SumaOpadow; }); break;
+        case 1:
+            ascending(s, count, [](const TStacja& r) { return TextKey(r.Nazwa); });
+            break;
+        case 2:
+            ascending(s, count, [](const TStacja& r) { return TextKey(r.Polozenie); });
+            break;
+        case 3:
+            descending(s, count, [](const TStacja& r) { return r.Szer; });
+            break;
+        case 4:
+            ascending(s, count, [](const TStacja& r) { return r.Dlug; });
+            break;
+        case 5:
+            descending(s, count, [](const TStacja& r) { return r.Wys; });
+            break;
+        case 6:
+            descending(s, count, [](const TStacja& r) { return r.SrT; });
+            break;
+        case 7:
+            descending(s, count, [](const TStacja& r) { return r.AmpT; });
+            break;
+        case 8:
+            descending(s, count, [](const TStacja& r) { return r.SumaOpadow; });
+            break;
         }
     }
     return true;

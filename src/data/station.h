@@ -20,8 +20,8 @@ struct TStacja {
     float AmpT = 0;              // annual range, degrees C
     float SrT = 0;               // annual mean, degrees C
     std::int32_t SumaOpadow = 0; // annual precipitation, mm
-    MonthlyValues T;                  // monthly means, tenths of a degree C
-    MonthlyValues O;                  // monthly precipitation, mm
+    MonthlyValues T;             // monthly means, tenths of a degree C
+    MonthlyValues O;             // monthly precipitation, mm
     float Szer = 0;              // latitude, north positive
     float Dlug = 0;              // longitude, east positive
     std::int32_t Strefa = 0;     // climatic zone 1..6 (not checked on load)

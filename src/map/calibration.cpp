@@ -39,7 +39,7 @@ MapCalibration KalibrujMape(std::int32_t W, std::int32_t H) {
 }
 
 ScreenPoint MapCalibration::GeoNaEkran(float Szer, float Dlug, std::int32_t Left,
-                                   std::int32_t Top) const {
+                                       std::int32_t Top) const {
     std::int64_t x = RoundedPixels(static_cast<double>(Dlug) * SkalaX) + PrzesuniecieX + Left;
     std::int64_t y =
         std::int64_t{PrzesuniecieY} + Top - RoundedPixels(static_cast<double>(Szer) * SkalaY);
@@ -47,9 +47,8 @@ ScreenPoint MapCalibration::GeoNaEkran(float Szer, float Dlug, std::int32_t Left
 }
 
 GeoPoint MapCalibration::EkranNaGeo(std::int32_t X, std::int32_t Y, std::int32_t Left,
-                                std::int32_t Top) const {
+                                    std::int32_t Top) const {
     std::int64_t fromOriginX = std::int64_t{X} - PrzesuniecieX - Left;
     std::int64_t fromOriginY = std::int64_t{PrzesuniecieY} + Top - Y;
     return {Degrees(fromOriginY, SkalaY), Degrees(fromOriginX, SkalaX)};
 }
-

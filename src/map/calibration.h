@@ -48,4 +48,3 @@ struct MapCalibration {
 // longitude and 176 degrees of latitude, longitude 0 at 50.1 % of its width and latitude 0 at
 // 51.5 % of its height.
 MapCalibration KalibrujMape(std::int32_t W, std::int32_t H);
-

@@ -1,8 +1,8 @@
 #include "map/map_window.h"
 
+#include "app/marker_drag.h"
 #include "app/radio_items.h"
 #include "app/stretched_picture.h"
-#include "app/marker_drag.h"
 #include "app/virtual_keys.h"
 #include "map/map_overlay.h"
 
@@ -95,8 +95,9 @@ void TMapa::buildDistributionMenu() {
     for (int n = 1; n <= LayerItems; ++n)
         layerItems_[static_cast<std::size_t>(n)] =
             distribution_->addAction(QString::fromUtf8(layers[n - 1]));
-    const char* months[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień",    "Maj",      "Czerwiec",
-                            "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
+    const char* months[] = {"Styczeń",  "Luty",        "Marzec",   "Kwiecień",
+                            "Maj",      "Czerwiec",    "Lipiec",   "Sierpień",
+                            "Wrzesień", "Październik", "Listopad", "Grudzień"};
     QMenu* temperature =
         distribution_->addMenu(QStringLiteral("Średnia temperatura miesięczna..."));
     QMenu* precipitation = distribution_->addMenu(QStringLiteral("Miesięczna suma opadów"));

@@ -80,8 +80,12 @@ public:
     QAction& layerItem(int n) { return *layerItems_.at(static_cast<std::size_t>(n)); }
     static constexpr int LayerItems = 9;
     // Month m of "Średnia temperatura miesięczna..." and of "Miesięczna suma opadów".
-    QAction& monthlyTemperatureItem(int m) { return *temperatureMonths_.at(static_cast<std::size_t>(m)); }
-    QAction& monthlyPrecipitationItem(int m) { return *precipitationMonths_.at(static_cast<std::size_t>(m)); }
+    QAction& monthlyTemperatureItem(int m) {
+        return *temperatureMonths_.at(static_cast<std::size_t>(m));
+    }
+    QAction& monthlyPrecipitationItem(int m) {
+        return *precipitationMonths_.at(static_cast<std::size_t>(m));
+    }
     QMenu& tourMenu() { return *tour_; }
     QAction& tourItem() { return *Przegld1; }
     // "Szybkie", "Umiarkowane", "Powolne".

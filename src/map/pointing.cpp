@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-int NearestStation(const StationArray& Stacje, int count, float Szer, float Dlug,
-                     int screenWidth) {
+int NearestStation(const StationArray& Stacje, int count, float Szer, float Dlug, int screenWidth) {
     float best = static_cast<float>(2.0 * screenWidth);
     int n = 1;
     if (count > MaxStations) count = MaxStations;

@@ -7,5 +7,4 @@
 // to the lower number. A station whose longitude alone is no nearer than the best so far is
 // passed over without the square root. The search starts from twice the screen width as the
 // best distance, which no distance on the globe reaches, and gives 1 when nothing beats it.
-int NearestStation(const StationArray& Stacje, int count, float Szer, float Dlug,
-                     int screenWidth);
+int NearestStation(const StationArray& Stacje, int count, float Szer, float Dlug, int screenWidth);

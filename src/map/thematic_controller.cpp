@@ -15,30 +15,43 @@ using Layer = ThematicController::Layer;
 
 int LayerNumber(Layer layer) {
     switch (layer) {
-    case Layer::Stations: return 0;
-    case Layer::AnnualPrecipitation: return 1;
-    case Layer::AnnualTemperature: return 2;
-    case Layer::AnnualRange: return 3;
-    default: return 4;
+    case Layer::Stations:
+        return 0;
+    case Layer::AnnualPrecipitation:
+        return 1;
+    case Layer::AnnualTemperature:
+        return 2;
+    case Layer::AnnualRange:
+        return 3;
+    default:
+        return 4;
     }
 }
 
 MonthSearch SearchOf(Layer layer) {
     switch (layer) {
-    case Layer::ColdestMonth: return MonthSearch::Coldest;
-    case Layer::WettestMonth: return MonthSearch::Wettest;
-    case Layer::DriestMonth: return MonthSearch::Driest;
-    default: return MonthSearch::Warmest;
+    case Layer::ColdestMonth:
+        return MonthSearch::Coldest;
+    case Layer::WettestMonth:
+        return MonthSearch::Wettest;
+    case Layer::DriestMonth:
+        return MonthSearch::Driest;
+    default:
+        return MonthSearch::Warmest;
     }
 }
 
 // The colour of a station's point on a layer of 1 to 4; none keeps the point's colour.
 std::optional<Colour> PointColour(Layer layer, const TStacja& S) {
     switch (layer) {
-    case Layer::AnnualPrecipitation: return AnnualPrecipitationColour(S);
-    case Layer::AnnualTemperature: return AnnualTemperatureColour(S);
-    case Layer::AnnualRange: return AnnualRangeColour(S);
-    default: return KolorMiesiaca(ChosenMonth(SearchOf(layer), S));
+    case Layer::AnnualPrecipitation:
+        return AnnualPrecipitationColour(S);
+    case Layer::AnnualTemperature:
+        return AnnualTemperatureColour(S);
+    case Layer::AnnualRange:
+        return AnnualRangeColour(S);
+    default:
+        return KolorMiesiaca(ChosenMonth(SearchOf(layer), S));
     }
 }
 
@@ -145,8 +158,7 @@ void ThematicController::MapaOpadowMiesiecznych(int m) {
     StationPoints& points = view_.points();
     int count = std::min(points.count(), static_cast<int>(state_.LiczbaStacji));
     for (int k = 1; k <= count; ++k) {
-        if (auto colour = MonthlyPrecipitationColour(state_.Stacje[k], m))
-            points[k].fill = *colour;
+        if (auto colour = MonthlyPrecipitationColour(state_.Stacje[k], m)) points[k].fill = *colour;
         points[k].visible = true;
     }
     view_.updatePoints();
@@ -180,11 +192,9 @@ void ThematicController::showLegend(const LegendLayout& legend) {
 }
 
 void ThematicController::UstawTytul(const LegendLayout& legend) {
-    TitleLayout layout =
-        ::UstawTytul(view_.picture().width, legend, title_,
-                     [this](const std::string& text, int points) {
-                         return view_.measureTitle(text, points);
-                     });
+    TitleLayout layout = ::UstawTytul(
+        view_.picture().width, legend, title_,
+        [this](const std::string& text, int points) { return view_.measureTitle(text, points); });
     view_.showTitle(title_, layout);
 }
 
@@ -192,7 +202,8 @@ void ThematicController::monthKey(int virtualKey) {
     if (virtualKey < KeyLeft || virtualKey > KeyDown) return;
     if (state_.Warstwa != 5 && state_.Warstwa != 6) return;
     if (state_.Tryb == 2)
-        state_.MiesiacMapy = static_cast<std::uint8_t>(*MonthAfterKey(state_.MiesiacMapy, virtualKey));
+        state_.MiesiacMapy =
+            static_cast<std::uint8_t>(*MonthAfterKey(state_.MiesiacMapy, virtualKey));
     if (state_.RodzajMiesiecznej == 1)
         MapaTemperaturMiesiecznych(state_.MiesiacMapy);
     else

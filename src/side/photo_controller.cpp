@@ -1,8 +1,8 @@
 #include "side/photo_controller.h"
 
-#include "base/window_arrangements.h"
 #include "base/platform.h"
 #include "base/program_state.h"
+#include "base/window_arrangements.h"
 #include "charts/station_text.h"
 #include "data/cp1250.h"
 #include "side/photo_file.h"

@@ -1,6 +1,5 @@
 #include "side/statistics.h"
 
-
 StationCounts CountStations(const StationArray& Stacje, int count) {
     StationCounts result;
     auto& c = result.counts;

@@ -135,8 +135,7 @@ void AnswerController::FormMouseMove(int x, int y) {
         makeCurrent(place);
     board_.setFiguresText(cp1250::ToUtf8(FiguresText(state_.Wybrane[slot])));
     PixelRect figures = board_.figures();
-    board_.moveFigures(FiguresLabelLeft(slot, width, figures.width, figures.left),
-                       FiguresLabelTop);
+    board_.moveFigures(FiguresLabelLeft(slot, width, figures.width, figures.left), FiguresLabelTop);
     board_.showFigures(true);
 }
 

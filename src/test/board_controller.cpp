@@ -25,8 +25,8 @@ void BoardController::RysujPlansze() {
         const BoardColumn& column = columns[i];
         board_.placeSlot(i, column.slot.left, column.slot.top, column.slot.width);
         state_.Wybrane[0] = state_.Wybrane[i];
-        RysujWykres(state_.Wybrane[0], window, column.Left, column.Right, column.Top,
-                    column.Bottom, ChartOptionsOf(state_));
+        RysujWykres(state_.Wybrane[0], window, column.Left, column.Right, column.Top, column.Bottom,
+                    ChartOptionsOf(state_));
     }
     board_.updateBoard();
 }

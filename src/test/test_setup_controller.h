@@ -34,8 +34,8 @@ public:
         BoardController& board;
     };
 
-    TestSetupController(ProgramState& state, TestState& test, const Platform& platform,
-                        Views views, Parts parts);
+    TestSetupController(ProgramState& state, TestState& test, const Platform& platform, Views views,
+                        Parts parts);
 
     void TestF31Click();
 

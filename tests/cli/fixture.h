@@ -3,8 +3,8 @@
 #include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
 #include "charts/system_colours.h"
-#include "data/database_format.h"
 #include "data/cp1250.h"
+#include "data/database_format.h"
 #include "data/options_file.h"
 #include "temp_folder.h"
 

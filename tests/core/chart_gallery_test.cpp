@@ -172,7 +172,8 @@ TEST(ChartGallery, CherrapunjiFillsTheLinearScale) {
     // On the logarithmic scale June's bar reaches nine tenths of the chart's height.
     const Chart logarithmic = Draw(Cherrapunji, 600, 450, 0);
     const BarColours colours = *BarColourSet(1, Rgb(128, 128, 128));
-    const int nineTenths = static_cast<int>(logarithmic.layout.Base - logarithmic.layout.H * 9 / 10);
+    const int nineTenths =
+        static_cast<int>(logarithmic.layout.Base - logarithmic.layout.H * 9 / 10);
     EXPECT_EQ(logarithmic.canvas.colourAt(x, nineTenths), colours[1]);
     // A small chart's columns are too narrow for the fourth tier (3 insets of 3 pixels on an
     // 18-pixel column leave none): the third tier is the last one seen.

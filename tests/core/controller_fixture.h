@@ -53,11 +53,17 @@ protected:
 
     // The windows' creation, then the map sized as the window system would size it.
     bool start() {
-        logic = std::make_unique<Controllers>(
-            *state, platform,
-            Controllers::Views{main, main, statistics, photo, chart, map,
-                               {&extra1, &extra2, &extra3, &extra4}, about},
-            Controllers::Timers{blinking, placing, touring, result});
+        logic =
+            std::make_unique<Controllers>(*state, platform,
+                                          Controllers::Views{main,
+                                                             main,
+                                                             statistics,
+                                                             photo,
+                                                             chart,
+                                                             map,
+                                                             {&extra1, &extra2, &extra3, &extra4},
+                                                             about},
+                                          Controllers::Timers{blinking, placing, touring, result});
         bool loaded = logic->create();
         logic->map.FormResize();
         return loaded;

@@ -16,7 +16,8 @@ TEST(Cp1250, AllCapitalsAndSmallPolishLetters) {
 
 TEST(Cp1250, EveryByteSurvivesTheRoundTrip) {
     std::string all;
-    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
     EXPECT_EQ(cp1250::FromUtf8(cp1250::ToUtf8(all)), all);
     std::u16string wide = cp1250::ToUtf16(all);
     ASSERT_EQ(wide.size(), 256u);
@@ -27,7 +28,7 @@ TEST(Cp1250, EveryByteSurvivesTheRoundTrip) {
 
 TEST(Cp1250, WhatTheCodePageCannotHoldIsReplaced) {
     EXPECT_EQ(cp1250::FromUtf8("Paryż → Pekin 北京"), "Pary\xBF ? Pekin ??");
-    EXPECT_EQ(cp1250::FromUtf8("a\xC3"), "a?");         // cut-off sequence
-    EXPECT_EQ(cp1250::FromUtf8("\xC0\x80"), "?");      // overlong NUL
+    EXPECT_EQ(cp1250::FromUtf8("a\xC3"), "a?");            // cut-off sequence
+    EXPECT_EQ(cp1250::FromUtf8("\xC0\x80"), "?");          // overlong NUL
     EXPECT_EQ(cp1250::FromUtf8("\xED\xA0\x80", '#'), "#"); // surrogate
 }

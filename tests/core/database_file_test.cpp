@@ -1,5 +1,5 @@
-#include "data/database_format.h"
 #include "data/database_file.h"
+#include "data/database_format.h"
 
 #include "stations.h"
 #include "temp_folder.h"

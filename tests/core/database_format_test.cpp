@@ -15,15 +15,18 @@ namespace {
 // The 35 lines of one station joined by the given line end.
 std::string stationLines(const std::vector<std::string>& values, const std::string& end = "\r\n") {
     std::string out;
-    for (const auto& v : values) out += v + end;
+    for (const auto& v : values)
+        out += v + end;
     return out;
 }
 
 std::vector<std::string> krakowLines() {
-    std::vector<std::string> v = {"1", "Krak\xF3w", "Polska", "50.1", "19.9", "237", "8.1",
-                                  "21.2", "678", "5", "2"};
-    for (int m = 1; m <= 12; ++m) v.push_back(std::to_string(m * 10 - 47));
-    for (int m = 1; m <= 12; ++m) v.push_back(std::to_string(m * 5));
+    std::vector<std::string> v = {"1",   "Krak\xF3w", "Polska", "50.1", "19.9", "237",
+                                  "8.1", "21.2",      "678",    "5",    "2"};
+    for (int m = 1; m <= 12; ++m)
+        v.push_back(std::to_string(m * 10 - 47));
+    for (int m = 1; m <= 12; ++m)
+        v.push_back(std::to_string(m * 5));
     return v;
 }
 
@@ -74,7 +77,8 @@ TEST(ParseInteger, AcceptsOnlyTheIntegerSyntax) {
         {"0x10", std::nullopt},
         {"--5", std::nullopt},
     };
-    for (auto c : cases) EXPECT_EQ(ParseInteger(c.line), c.expected) << '"' << c.line << '"';
+    for (auto c : cases)
+        EXPECT_EQ(ParseInteger(c.line), c.expected) << '"' << c.line << '"';
 }
 
 TEST(ParseReal, AcceptsOnlyTheRealSyntax) {
@@ -115,7 +119,8 @@ TEST(ParseReal, AcceptsOnlyTheRealSyntax) {
         {"0x1p3", std::nullopt},
         {"- 5", std::nullopt},
     };
-    for (auto c : cases) EXPECT_EQ(ParseReal(c.line), c.expected) << '"' << c.line << '"';
+    for (auto c : cases)
+        EXPECT_EQ(ParseReal(c.line), c.expected) << '"' << c.line << '"';
 }
 
 TEST(ReadStations, ReadsEveryFieldInFileOrder) {
@@ -175,7 +180,8 @@ TEST(ReadStations, CountsStationsByTheEndOfTheFile) {
         {"one empty line", "\r\n", 1},
         {"two stations", one + one, 2},
     };
-    for (const auto& c : cases) EXPECT_EQ(read(c.file).count, c.count) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(read(c.file).count, c.count) << c.name;
 }
 
 TEST(ReadStations, AnEmptyLineAfterTheLastStationStartsAnEmptyOne) {
@@ -225,12 +231,12 @@ TEST(ReadStations, BadLinesReadAsZeroAndTheOrdinalAsOne) {
 
 TEST(ReadStations, TheSyntaxAppliesLineByLine) {
     std::vector<std::string> lines = krakowLines();
-    lines[0] = "125 ";  // Lp: bad -> 1
-    lines[3] = " .5";   // Szer
-    lines[4] = "12,5";  // Dlug: bad -> 0
-    lines[5] = " 125";  // Wys
-    lines[6] = "1e2";   // SrT
-    lines[11] = "-0";   // T[1]
+    lines[0] = "125 "; // Lp: bad -> 1
+    lines[3] = " .5";  // Szer
+    lines[4] = "12,5"; // Dlug: bad -> 0
+    lines[5] = " 125"; // Wys
+    lines[6] = "1e2";  // SrT
+    lines[11] = "-0";  // T[1]
     Db db = read(stationLines(lines));
     EXPECT_EQ(db[1].Lp, 1);
     EXPECT_EQ(db[1].Szer, 0.5f);
@@ -273,7 +279,8 @@ TEST(ReadStations, LeavesRecordsAboveTheCountAlone) {
 
 TEST(FormatStations, ReadsBackAsTheSameRecords) {
     std::vector<TStacja> stations;
-    for (int i = 1; i <= 20; ++i) stations.push_back(SampleStation(i));
+    for (int i = 1; i <= 20; ++i)
+        stations.push_back(SampleStation(i));
     stations.push_back(SampleStation(21, "\xA3\xF3\x64\x9F")); // Łódź
     stations.back().Szer = -0.1f;
     stations.back().Dlug = 3.4e38f;
@@ -282,5 +289,6 @@ TEST(FormatStations, ReadsBackAsTheSameRecords) {
     EXPECT_EQ(file.substr(0, 13), "1\r\nStacja 1\r\n");
     Db db = read(file);
     ASSERT_EQ(db.count, 21);
-    for (int i = 1; i <= 21; ++i) EXPECT_EQ(db[i], stations[i - 1]) << i;
+    for (int i = 1; i <= 21; ++i)
+        EXPECT_EQ(db[i], stations[i - 1]) << i;
 }

@@ -215,9 +215,7 @@ public:
         markers.at(k).hint = text;
         log.add("map.markerHint" + std::to_string(k) + " " + text);
     }
-    void setMarkerCaption(int k, const std::string& text) override {
-        markers.at(k).caption = text;
-    }
+    void setMarkerCaption(int k, const std::string& text) override { markers.at(k).caption = text; }
     void showCrossCursors() override { crossCursors = true; }
     void startDrag(int k) override { log.add("map.drag " + std::to_string(k)); }
     void showPointingBlocked(bool on) override { pointingBlocked = on; }

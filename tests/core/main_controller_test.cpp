@@ -50,9 +50,9 @@ TEST_F(MainWindowLogic, SortingShowsItsCaptionAndRefillsTheTable) {
     ASSERT_TRUE(start());
     log.clear();
     logic->main.Sortuj(3);
-    EXPECT_EQ(log.starting("main.caption"),
-              (std::vector<std::string>{"main.caption Sortowanie...",
-                                        "main.caption Aurivel - Wendrow"}));
+    EXPECT_EQ(
+        log.starting("main.caption"),
+        (std::vector<std::string>{"main.caption Sortowanie...", "main.caption Aurivel - Wendrow"}));
     EXPECT_EQ(main.refills, 1);
     EXPECT_FALSE(main.tableBusy);
     for (int i = 1; i < 4; ++i)

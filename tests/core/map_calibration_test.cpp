@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <limits>
 
-
 namespace {
 
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();

@@ -1,5 +1,5 @@
-#include "data/options_file.h"
 #include "data/options.h"
+#include "data/options_file.h"
 
 #include "options_bytes.h"
 #include "temp_folder.h"

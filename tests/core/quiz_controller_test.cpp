@@ -11,14 +11,13 @@
 
 namespace {
 
-
 class Quiz : public ControllerFixture {
 protected:
     void SetUp() override {
         writeStations(SpreadStations());
         for (const char* file : {"starttest.wav", "aplaus.wav", "zle.wav", "woda.wav", "1.wav",
-                                 "2.wav", "3.wav", "4.wav", "5.mid", "6.mid", "Przeg.wav",
-                                 "1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "6.bmp"})
+                                 "2.wav", "3.wav", "4.wav", "5.mid", "6.mid", "Przeg.wav", "1.bmp",
+                                 "2.bmp", "3.bmp", "4.bmp", "5.bmp", "6.bmp"})
             touch(file);
         ASSERT_TRUE(start());
     }
@@ -62,7 +61,8 @@ TEST_F(Quiz, TheSetUpOpensATestFromTheTitleScreen) {
         EXPECT_TRUE(marker.shown) << k;
         EXPECT_EQ(marker.rect.width, 9) << k;
         EXPECT_EQ(marker.colour, colours::Red) << k;
-        EXPECT_EQ(marker.caption, std::to_string(k) + cp1250::ToUtf8(state->Stacje[n].Nazwa.view()));
+        EXPECT_EQ(marker.caption,
+                  std::to_string(k) + cp1250::ToUtf8(state->Stacje[n].Nazwa.view()));
     }
     EXPECT_EQ(drawn.size(), 5u);
     for (int k = 1; k <= 4; ++k) {

@@ -1,7 +1,5 @@
 #include "data/database_file.h"
-#include "data/sort.h"
 #include "data/database_format.h"
-#include "data/database_file.h"
 #include "data/sea_level.h"
 #include "data/sort.h"
 
@@ -19,9 +17,17 @@ TEST(SeaLevel, CorrectionsOfTheWorkedAltitudes) {
         std::int32_t Wys;
         std::int64_t monthsTenths, meanDegrees;
     } cases[] = {
-        {1000, 60, 6}, {250, 15, 2}, {25, 2, 0},     {75, 4, 0},     {-400, -24, -2},
-        {0, 0, 0},     {125, 8, 1},  {-25, -2, 0},   {8848, 531, 53},
-        {2147483647, 128849019, 12884902}, {-2147483647 - 1, -128849019, -12884902},
+        {1000, 60, 6},
+        {250, 15, 2},
+        {25, 2, 0},
+        {75, 4, 0},
+        {-400, -24, -2},
+        {0, 0, 0},
+        {125, 8, 1},
+        {-25, -2, 0},
+        {8848, 531, 53},
+        {2147483647, 128849019, 12884902},
+        {-2147483647 - 1, -128849019, -12884902},
     };
     for (auto c : cases) {
         SeaLevelCorrection got = CorrectionFor(c.Wys);
@@ -38,7 +44,8 @@ TEST(SeaLevel, MonthsMoveByTenthsAndTheMeanByWholeDegrees) {
     TStacja before = s;
     ReduceToSeaLevel(s);
     EXPECT_EQ(s.SrT, static_cast<float>(8.1f + 2.0));
-    for (int m = 1; m <= 12; ++m) EXPECT_EQ(s.T[m], before.T[m] + 15);
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(s.T[m], before.T[m] + 15);
     // Nothing else moves.
     s.SrT = before.SrT;
     s.T = before.T;
@@ -62,7 +69,8 @@ TEST(SeaLevel, MonthsStayInTheir32BitRange) {
 TEST(SeaLevel, OnThenOffGivesBackTheFileExactly) {
     TempFolder folder;
     std::vector<TStacja> stations;
-    for (int i = 1; i <= 30; ++i) stations.push_back(SampleStation(i));
+    for (int i = 1; i <= 30; ++i)
+        stations.push_back(SampleStation(i));
     folder.write("Baza.txt", database::FormatStations(stations));
 
     auto Stacje = std::make_unique<StationArray>();

@@ -1,8 +1,8 @@
 // The station database the program ships, data/Baza.txt, read as the program reads it.
 
-#include "data/database_format.h"
-#include "data/database_file.h"
 #include "data/cp1250.h"
+#include "data/database_file.h"
+#include "data/database_format.h"
 
 #include <gtest/gtest.h>
 

@@ -34,13 +34,15 @@ struct Sorting : ::testing::Test {
 
     std::string order() const {
         std::string out;
-        for (int i = 1; i <= state->LiczbaStacji; ++i) out += state->Stacje[i].Nazwa.view();
+        for (int i = 1; i <= state->LiczbaStacji; ++i)
+            out += state->Stacje[i].Nazwa.view();
         return out;
     }
 
     std::vector<int> ordinals() const {
         std::vector<int> out;
-        for (int i = 1; i <= state->LiczbaStacji; ++i) out.push_back(state->Stacje[i].Lp);
+        for (int i = 1; i <= state->LiczbaStacji; ++i)
+            out.push_back(state->Stacje[i].Lp);
         return out;
     }
 };
@@ -65,13 +67,19 @@ TEST_F(Sorting, AnExchangeCarriesARecordPastEqualOnes) {
 
 TEST_F(Sorting, EachExchangeRenumbersTheTwoPositions) {
     // Already in order: nothing is exchanged, and the last station keeps the Lp of the file.
-    fill("ABCD", [](TStacja& s, int i) { s.Lp = 100 + i; s.Wys = 1000 - i; });
+    fill("ABCD", [](TStacja& s, int i) {
+        s.Lp = 100 + i;
+        s.Wys = 1000 - i;
+    });
     sortBy(5);
     EXPECT_EQ(order(), "ABCD");
     EXPECT_EQ(ordinals(), (std::vector<int>{1, 2, 3, 104}));
 
     // The last position takes part in an exchange: it is renumbered too.
-    fill("ABCD", [](TStacja& s, int i) { s.Lp = 100 + i; s.Wys = i; });
+    fill("ABCD", [](TStacja& s, int i) {
+        s.Lp = 100 + i;
+        s.Wys = i;
+    });
     sortBy(5);
     EXPECT_EQ(order(), "DCBA");
     EXPECT_EQ(ordinals(), (std::vector<int>{1, 2, 3, 4}));
@@ -82,7 +90,8 @@ TEST_F(Sorting, TextsCompareByTheirCodePageBytes) {
     // comes first.
     state->LiczbaStacji = 4;
     const char* names[] = {"\xA3\xF3\x64\x9F", "abc", "Zakopane", "ab"};
-    for (int i = 1; i <= 4; ++i) state->Stacje[i] = SampleStation(i, names[i - 1]);
+    for (int i = 1; i <= 4; ++i)
+        state->Stacje[i] = SampleStation(i, names[i - 1]);
     sortBy(1);
     EXPECT_EQ(state->Stacje[1].Nazwa.view(), "Zakopane");
     EXPECT_EQ(state->Stacje[2].Nazwa.view(), "ab");
@@ -117,8 +126,9 @@ TEST_F(Sorting, EveryKeySortsItsFieldInItsDirection) {
 
 TEST_F(Sorting, AMonthKeyLooksAtThatMonthOnly) {
     fill("ABC", [](TStacja& s, int i) {
-        for (int m = 1; m <= 12; ++m) s.T[m] = s.O[m] = i;
-        s.T[7] = -i;     // July: A warmest
+        for (int m = 1; m <= 12; ++m)
+            s.T[m] = s.O[m] = i;
+        s.T[7] = -i;      // July: A warmest
         s.O[12] = 10 - i; // December: A wettest
     });
     sortBy(8 + 7);

@@ -43,8 +43,8 @@ protected:
 
 TEST_F(StationChain, ATableRowShowsItsStationOnceEverywhere) {
     logic->stations.StringGrid1Click(3);
-    EXPECT_EQ(steps(), (std::vector<std::string>{"map.marker1", "chart.draw", "map.caption",
-                                                 "photo.load"}));
+    EXPECT_EQ(steps(),
+              (std::vector<std::string>{"map.marker1", "chart.draw", "map.caption", "photo.load"}));
     EXPECT_EQ(state->Wybrane[0], state->Stacje[3]);
     EXPECT_EQ(state->Wybrane[1], state->Stacje[3]);
     EXPECT_EQ(state->NrStacji, 3);
@@ -67,8 +67,8 @@ TEST_F(StationChain, RowsOutsideTheDatabaseChooseNothing) {
 TEST_F(StationChain, PointingShowsTheNearestStationOnlyWhenItChanges) {
     ScreenPoint p = placeOf(2);
     logic->stations.Image1MouseMove(p.X, p.Y);
-    EXPECT_EQ(steps(), (std::vector<std::string>{"map.marker1", "chart.draw", "map.caption",
-                                                 "photo.load"}));
+    EXPECT_EQ(steps(),
+              (std::vector<std::string>{"map.marker1", "chart.draw", "map.caption", "photo.load"}));
     EXPECT_EQ(state->WskazanaStacja, 2);
     EXPECT_EQ(state->Wybrane[0], state->Stacje[2]);
     // The figures go on marker 1, not on the table's label.

@@ -18,8 +18,8 @@ namespace {
 // The real pointer moved onto a point of a widget, as the X server moves it for a mouse.
 void movePointerTo(QWidget& widget, QPoint at) {
     QPoint global = widget.mapToGlobal(at);
-    std::string command = "xdotool mousemove " + std::to_string(global.x()) + " " +
-                          std::to_string(global.y());
+    std::string command =
+        "xdotool mousemove " + std::to_string(global.x()) + " " + std::to_string(global.y());
     ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool (Debian package xdotool) is needed";
 }
 

@@ -1,7 +1,7 @@
 // Any bytes as "Konf.bin": reading never fails, and the options in force are the file's first
 // twelve bytes, or the defaults when it is shorter.
-#include "data/options_file.h"
 #include "data/options.h"
+#include "data/options_file.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     OptionsInForce options = ApplyOptions(Konfiguracja);
 
     TKonfiguracja expected = DefaultOptions();
-    if (size >= TKonfiguracja::Size) std::copy(data, data + TKonfiguracja::Size, expected.bytes.begin());
+    if (size >= TKonfiguracja::Size)
+        std::copy(data, data + TKonfiguracja::Size, expected.bytes.begin());
     expected[TKonfiguracja::AutoPhoto] = expected[TKonfiguracja::AutoPhoto] != 0;
     if (!(Konfiguracja == expected)) std::abort();
     if (options.Dzwieki != (expected[TKonfiguracja::Sound] != 0)) std::abort();

@@ -73,7 +73,8 @@ TEST_F(ChartWindows, MarksAndColoursFollowTheOptionsFile) {
 TEST_F(ChartWindows, ChoosingARowDrawsItsChartAndCaption) {
     startWith(OptionsBytesWith(5, 1));
     baza().table().selectRow1(4);
-    EXPECT_TRUE(samePixels(drawn(), expectedChart(state->Stacje[4], 260, 200, ChartOptionsOf(*state))));
+    EXPECT_TRUE(
+        samePixels(drawn(), expectedChart(state->Stacje[4], 260, 200, ChartOptionsOf(*state))));
     EXPECT_EQ(chart().windowTitle(), "Stacja 4 - Kraj 4, -72 m.n.p.m, 85.5 S, 175.3 W \\5\\1");
     EXPECT_EQ(mapa().windowTitle(), chart().windowTitle());
     EXPECT_EQ(chart().toolTip(), "Stacja 4: SO=12 ŚT=-6.5 AT=4.3");
@@ -92,7 +93,8 @@ TEST_F(ChartWindows, TheScaleCommandRedrawsAndIsStored) {
 
     chart().logarithmicScale().trigger();
     EXPECT_EQ(folder.read("Konf.bin")[3], 0);
-    EXPECT_TRUE(samePixels(drawn(), expectedChart(state->Stacje[2], 260, 200, ChartOptionsOf(*state))));
+    EXPECT_TRUE(
+        samePixels(drawn(), expectedChart(state->Stacje[2], 260, 200, ChartOptionsOf(*state))));
 }
 
 TEST_F(ChartWindows, TheColourCommandChangesTheBarsAndIsStored) {
@@ -111,7 +113,8 @@ TEST_F(ChartWindows, AResizeClearsAndDrawsAgainInTheNewSize) {
     baza().table().selectRow1(5);
     chart().resize(400, 300);
     QApplication::processEvents();
-    EXPECT_TRUE(samePixels(drawn(), expectedChart(state->Stacje[5], 400, 300, ChartOptionsOf(*state))));
+    EXPECT_TRUE(
+        samePixels(drawn(), expectedChart(state->Stacje[5], 400, 300, ChartOptionsOf(*state))));
 }
 
 TEST_F(ChartWindows, ExtraWindowsFillInTurn) {

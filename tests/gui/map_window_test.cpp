@@ -1,7 +1,7 @@
 #include "gui_fixture.h"
 
-#include "app/station_table_view.h"
 #include "app/qt_platform.h"
+#include "app/station_table_view.h"
 #include "map/map_overlay.h"
 #include "map/station_points.h"
 
@@ -166,7 +166,6 @@ TEST_F(MapWindow, MarkersTakeHoverAndPress) {
     QTest::mousePress(&mapa().markerLabel(1), Qt::LeftButton);
     EXPECT_TRUE(drags.empty());
     EXPECT_EQ(state->OstatniaFotografia, "A.bmp");
-
 }
 
 TEST_F(MapWindow, InTheTestEveryMarkerDragsAfterThePointingSound) {

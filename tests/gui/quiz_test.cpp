@@ -12,15 +12,14 @@
 
 namespace {
 
-
 class QuizWindows : public ProgramFixture {
 protected:
     std::vector<int> drags;
 
     void SetUp() override {
         writeStations(SpreadStations());
-        for (const char* file : {"starttest.wav", "aplaus.wav", "zle.wav", "woda.wav", "wskaz.wav",
-                                 "1.wav", "1.bmp"})
+        for (const char* file :
+             {"starttest.wav", "aplaus.wav", "zle.wav", "woda.wav", "wskaz.wav", "1.wav", "1.bmp"})
             folder.write(file, "RIFF");
         start();
         mapa().setDragStarter([this](int marker) { drags.push_back(marker); });

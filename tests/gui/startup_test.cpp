@@ -116,7 +116,11 @@ TEST_F(Startup, OptionMarksFollowTheFile) {
         {OptionsBytesWith(0, 0), {false, true, false, false}, false, false, 1},
         {OptionsBytesWith(2, 5), {false, true, false, false}, true, true, 1},
         {OptionsBytesWith(4, 2), {false, true, false, false}, true, false, 2},
-        {OptionsBytesWith(4, 0), {false, true, false, false}, true, false, 1}, // the design mark stays
+        {OptionsBytesWith(4, 0),
+         {false, true, false, false},
+         true,
+         false,
+         1}, // the design mark stays
     };
     writeSampleStations(1);
     for (const auto& c : cases) {

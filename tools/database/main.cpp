@@ -10,8 +10,8 @@
 #include "normals.h"
 #include "tables.h"
 
-#include "data/database_format.h"
 #include "data/cp1250.h"
+#include "data/database_format.h"
 
 #include <array>
 #include <cstdio>

@@ -24,8 +24,8 @@ const Generator Generators[] = {
     {"aurivel-make-media",
      MAKE_MEDIA_EXE,
      {"start.wav", "Przeg.wav", "starttest.wav", "wskaz.wav", "aplaus.wav", "zle.wav", "woda.wav",
-      "1.wav", "2.wav", "3.wav", "4.wav", "5.mid", "6.mid", "Brak.bmp", "1.bmp", "2.bmp", "3.bmp",
-      "4.bmp", "5.bmp", "6.bmp"}},
+      "1.wav",     "2.wav",     "3.wav",         "4.wav",     "5.mid",      "6.mid",   "Brak.bmp",
+      "1.bmp",     "2.bmp",     "3.bmp",         "4.bmp",     "5.bmp",      "6.bmp"}},
     {"aurivel-make-title", MAKE_TITLE_EXE, {"czolo.bmp"}},
     {"aurivel-make-maps", MAKE_MAPS_EXE, {"mapa1.bmp", "mapa2.bmp", "mapa3.bmp"}},
 };

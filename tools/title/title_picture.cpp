@@ -15,12 +15,12 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "charts/chart_renderer.h"
 #include "base/colour.h"
+#include "charts/chart_renderer.h"
 #include "charts/system_colours.h"
-#include "data/database_format.h"
-#include "data/database_file.h"
 #include "data/cp1250.h"
+#include "data/database_file.h"
+#include "data/database_format.h"
 #include "data/file_lookup.h"
 
 namespace title {

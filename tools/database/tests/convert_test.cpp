@@ -2,8 +2,8 @@
 
 #include "climate_class.h"
 
-#include "data/database_format.h"
 #include "data/cp1250.h"
+#include "data/database_format.h"
 
 #include <gtest/gtest.h>
 
@@ -240,9 +240,9 @@ TEST(ShippedFile, IsUpToDateWithTheNormalsAndTheTables) {
         bytes << in.rdbuf();
         return bytes.str();
     };
-    convert::Result r = convert::Build(normals::LoadFolder(data),
-                                       tables::ParseCountries(read(root / "tools/database/kraje.txt")),
-                                       tables::ParseStations(read(root / "tools/database/stacje.txt")));
+    convert::Result r = convert::Build(
+        normals::LoadFolder(data), tables::ParseCountries(read(root / "tools/database/kraje.txt")),
+        tables::ParseStations(read(root / "tools/database/stacje.txt")));
     EXPECT_TRUE(r.warnings.empty()) << r.warnings.front();
     std::string made = database::FormatStations(r.stations);
     std::string shipped = read(root / "data/Baza.txt");
