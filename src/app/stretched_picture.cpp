@@ -1,5 +1,7 @@
 #include "app/stretched_picture.h"
 
+#include "map/map_painting.h"
+
 #include <QPainter>
 
 StretchedPicture::StretchedPicture(QWidget* parent) : QWidget(parent) {}
@@ -17,8 +19,6 @@ void StretchedPicture::setImage(const QImage& image) {
 }
 
 void StretchedPicture::paintEvent(QPaintEvent*) {
-    if (image_.isNull()) return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), image_);
+    PaintStretchedPicture(painter, image_, rect());
 }

@@ -2,7 +2,6 @@
 
 #include "map/legend_layout.h"
 
-#include <QFont>
 #include <QWidget>
 
 #include <optional>
@@ -22,13 +21,6 @@ public:
     void setLegend(std::optional<LegendLayout> legend);
     void setTitle(std::optional<std::string> text, const TitleLayout& layout);
 
-    // The fonts of the legend's labels (the window's own) and of the title (red bold Arial)
-    // at a size in points, and how large a text is in them.
-    QFont labelFont(int pointSize) const;
-    static QFont titleFont(int pointSize);
-    TextSize measureLabel(const std::string& text, int pointSize) const;
-    static TextSize measureTitle(const std::string& text, int pointSize);
-
     const std::optional<LegendLayout>& legend() const { return legend_; }
     const std::optional<std::string>& title() const { return title_; }
     const TitleLayout& titleLayout() const { return titleLayout_; }
@@ -37,10 +29,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintTitle(QPainter& painter);
-    void paintLegend(QPainter& painter);
-    void paintPoints(QPainter& painter, const QRect& area);
-
     const StationPoints& points_;
     std::optional<LegendLayout> legend_;
     std::optional<std::string> title_;

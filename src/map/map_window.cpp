@@ -5,6 +5,7 @@
 #include "app/stretched_picture.h"
 #include "app/virtual_keys.h"
 #include "map/map_overlay.h"
+#include "map/map_painting.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -256,11 +257,11 @@ void TMapa::updatePoints() {
 }
 
 TextSize TMapa::measureLegendText(const std::string& text, int pointSize) const {
-    return overlay_->measureLabel(text, pointSize);
+    return MeasureLegendText(text, pointSize);
 }
 
 TextSize TMapa::measureTitle(const std::string& text, int pointSize) const {
-    return MapOverlay::measureTitle(text, pointSize);
+    return MeasureMapTitle(text, pointSize);
 }
 
 void TMapa::showLegend(const LegendLayout& legend) {

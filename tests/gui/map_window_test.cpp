@@ -3,6 +3,7 @@
 #include "app/qt_platform.h"
 #include "app/station_table_view.h"
 #include "map/map_overlay.h"
+#include "map/map_painting.h"
 #include "map/station_points.h"
 
 #include <QLabel>
@@ -373,7 +374,7 @@ TEST_F(MapWindow, ALayerDrawsItsLegendAndTitleOnTheMap) {
     // The legend's labels were measured in their own font: the widest is the widest text.
     const LegendLabel& degrees = overlay.legend()->labels[9];
     EXPECT_EQ(degrees.text, "°C");
-    EXPECT_EQ(degrees.rect.width, overlay.measureLabel("°C", 10).width);
+    EXPECT_EQ(degrees.rect.width, MeasureLegendText("°C", 10).width);
 
     // The picture shows it: swatch 1 is filled with its class colour.
     QImage shot = mapa().clientArea().grab().toImage();
