@@ -61,6 +61,8 @@ void AnswerController::LabelDragDrop(int slot, int marker) {
         return;
     }
     answer(parts_.board.markerCaption(marker), slot);
+    // Checked here too, so that a test completed on the slots themselves ends with its grade.
+    parts_.score.SprawdzKoniecTestu();
 }
 
 void AnswerController::FormDragDrop(int x, int y, int marker) {

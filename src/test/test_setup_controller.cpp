@@ -16,6 +16,7 @@
 #include "side/sounds.h"
 #include "test/board_controller.h"
 #include "test/board_view.h"
+#include "test/draw_failure.h"
 #include "test/draws.h"
 #include "test/grades.h"
 #include "test/test_state.h"
@@ -35,7 +36,10 @@ TestSetupController::TestSetupController(ProgramState& state, TestState& test,
 
 void TestSetupController::TestF31Click() {
     prepare();
-    if (draw()) open();
+    if (draw()) {
+        resetTest();
+        open();
+    }
     views_.main.setBusy(false);
 }
 
@@ -55,6 +59,9 @@ void TestSetupController::prepare() {
     }
     state_.OstatniaFotografia = "***";
     views_.map.enablePictureHints(false);
+}
+
+void TestSetupController::resetTest() {
     test_.Wynik = 0;
     test_.LiczbaTrafien = 0;
     test_.ZaznaczonePole = 1;
@@ -64,22 +71,28 @@ void TestSetupController::prepare() {
 }
 
 bool TestSetupController::draw() {
-    auto result = DrawForDifficulty(state_.Trudnosc, test_, state_.Stacje, state_.LiczbaStacji,
+    // The draw works on a copy: a draw that gives up changes nothing of the test there was.
+    TestState drawn = test_;
+    auto result = DrawForDifficulty(state_.Trudnosc, drawn, state_.Stacje, state_.LiczbaStacji,
                                     *platform_.random);
-    if (result) views_.board.setGradeCaption(cp1250::ToUtf8(result->gradeCaption));
-    if (DrawnStationsValid(test_, state_.LiczbaStacji)) return true;
-
-    // No five stations to set a test with: the board stays empty, nothing can be answered, and
-    // "Błąd" says why.
-    EraseClientArea(views_.board.board(), system_colours::ButtonFace);
-    views_.board.updateBoard();
-    for (int k = 1; k <= 4; ++k) {
-        test_.slotCaptions[k].clear();
-        views_.board.setSlotCaption(k, "");
+    if (result && !result->gaveUp && DrawnStationsValid(drawn, state_.LiczbaStacji)) {
+        test_.Wylosowane = drawn.Wylosowane;
+        views_.board.setGradeCaption(cp1250::ToUtf8(result->gradeCaption));
+        return true;
     }
-    for (int k = 1; k <= 5; ++k)
-        views_.map.showMarker(k, false);
+    // No test on stations the draw did not give. A test that was open stays as it was;
+    // without one, the board stays empty and nothing can be answered.
     views_.board.setGradeCaption(Utf8(test_texts::DrawFailedCaption));
+    if (!testOpen_) {
+        for (int k = 1; k <= 4; ++k) {
+            test_.slotCaptions[k].clear();
+            views_.board.setSlotCaption(k, "");
+        }
+        for (int k = 1; k <= 5; ++k)
+            views_.map.showMarker(k, false);
+    }
+    platform_.messages->showError(
+        DrawFailureReason(state_.Trudnosc, state_.Stacje, state_.LiczbaStacji));
     return false;
 }
 
@@ -104,4 +117,5 @@ void TestSetupController::open() {
     views_.map.showCrossCursors();
     views_.board.takeFocus();
     parts_.map.showCaption(state_.Wybrane[state_.BiezacaStacja]);
+    testOpen_ = true;
 }

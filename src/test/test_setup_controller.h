@@ -41,10 +41,13 @@ public:
 
 private:
     // The first steps, up to the draw: the other activities stop, the windows take the test's
-    // places, the state of the last test goes.
+    // places.
     void prepare();
-    // Draws the stations; false, with "Błąd" shown, when no test can be set up from them.
+    // Draws the stations; false, with "Błąd" shown and the reason told, when the database
+    // gives no test.
     bool draw();
+    // The points, the highlighted slot and the markers of a new test.
+    void resetTest();
     // With the stations drawn: the board, the markers, the slots, the current station.
     void open();
 
@@ -53,4 +56,6 @@ private:
     const Platform& platform_;
     Views views_;
     Parts parts_;
+    // A test has been opened in this run: its board and markers stand.
+    bool testOpen_ = false;
 };

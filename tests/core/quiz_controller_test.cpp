@@ -8,6 +8,7 @@
 #include "test/grades.h"
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -117,9 +118,10 @@ TEST_F(Quiz, FourRightAnswersScoreTwentyAndGiveASix) {
         EXPECT_EQ(main.resultText, "Brawo!");
     }
     EXPECT_EQ(test().Wynik, 20);
-    // A drop on a slot itself judges only, without the end-of-test check: a test completed
-    // that way shows no final picture.
-    EXPECT_EQ(photo.picture, "");
+    // A test completed on the slots themselves ends with its grade too.
+    EXPECT_EQ(photo.picture, "6.bmp");
+    EXPECT_EQ(photo.caption, "Ocena:");
+    EXPECT_EQ(sounds().back(), "6.mid");
     drop(5, 1);
     EXPECT_EQ(sounds().back(), "woda.wav");
     EXPECT_EQ(test().Wynik, 20);
@@ -263,14 +265,34 @@ TEST_F(Quiz, ASeededGeneratorDrawsTheSameTestAgain) {
     EXPECT_EQ(test().KolejnoscStacji, order);
 }
 
-class QuizWithoutStations : public ControllerFixture {};
+TEST_F(Quiz, AFailedDrawLeavesTheOpenTestAsItWasAndSaysWhy) {
+    newTest();
+    drop(1, 1);
+    auto places = state->Wybrane;
+    auto drawn = test().Wylosowane;
+    // The difficulty of a foreign options file: no draw at all.
+    state->Trudnosc = 4;
+    logic->testSetup.TestF31Click();
+    EXPECT_EQ(main.grade, "Błąd");
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_NE(messages.errors[0].find("Trudność testu"), std::string::npos) << messages.errors[0];
+    EXPECT_EQ(test().Wylosowane, drawn);
+    EXPECT_EQ(state->Wybrane, places);
+    EXPECT_EQ(test().Wynik, 8);
+    EXPECT_EQ(map.markers[1].colour, colours::Yellow);
+    EXPECT_FALSE(main.busy);
+}
 
-TEST_F(QuizWithoutStations, AnEmptyDatabaseGivesNoTestAndNoFault) {
+class QuizWithoutAGoodDatabase : public ControllerFixture {};
+
+TEST_F(QuizWithoutAGoodDatabase, AnEmptyDatabaseGivesNoTestAndNoFault) {
     folder.write("Baza.txt", "");
     ASSERT_TRUE(start());
     logic->testSetup.TestF31Click();
     EXPECT_EQ(state->Tryb, 3);
     EXPECT_EQ(main.grade, "Błąd");
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_NE(messages.errors[0].find("pusta"), std::string::npos);
     for (int k = 1; k <= 5; ++k)
         EXPECT_FALSE(map.markers[static_cast<std::size_t>(k)].shown) << k;
     // Nothing can be answered.
@@ -278,4 +300,20 @@ TEST_F(QuizWithoutStations, AnEmptyDatabaseGivesNoTestAndNoFault) {
     logic->answers.LabelDragDrop(1, 1);
     EXPECT_EQ(logic->test.Wynik, 0);
     EXPECT_FALSE(main.busy);
+}
+
+TEST_F(QuizWithoutAGoodDatabase, TheEasyTestSaysWhichZoneIsMissing) {
+    // No tropical station in the southern hemisphere: after the northern equatorial station
+    // the easy draw finds nothing.
+    std::vector<TStacja> stations = SpreadStations();
+    std::erase_if(stations, [](const TStacja& s) { return s.Strefa == 2 && s.Szer < 0; });
+    std::erase_if(stations, [](const TStacja& s) { return s.Strefa == 1 && s.Szer < 0; });
+    writeStations(stations);
+    ASSERT_TRUE(start());
+    logic->testSetup.TestF31Click();
+    EXPECT_EQ(main.grade, "Błąd");
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_NE(messages.errors[0].find("strefy zwrotnikowej na półkuli południowej"),
+              std::string::npos)
+        << messages.errors[0];
 }

@@ -1,6 +1,7 @@
 #include "gui_fixture.h"
 
 #include "app/qt_platform.h"
+#include "app/station_table_view.h"
 #include "base/window_arrangements.h"
 #include "charts/system_colours.h"
 #include "data/cp1250.h"
@@ -139,4 +140,45 @@ TEST_F(QuizWindows, AResizeDrawsTheBoardAgain) {
     EXPECT_NE(board.colourAt(60, 30), system_colours::ButtonFace);
     EXPECT_EQ(baza().slotLabel(1).x(), 23 - 14);
     EXPECT_EQ(baza().slotLabel(1).width(), 175 + 30);
+}
+
+TEST_F(QuizWindows, AWholeTestByKeyboardEndsWithItsGradePicture) {
+    for (const char* file : {"6.bmp", "6.mid", "aplaus.wav"})
+        folder.write(file, "x");
+    QImage six(20, 20, QImage::Format_RGB32);
+    six.fill(Qt::green);
+    six.save(QString::fromStdString((folder / "6.bmp").string()), "BMP");
+    pressF3();
+    for (int slot = 1; slot <= 4; ++slot) {
+        while (program->logic().test.ZaznaczonePole != slot)
+            QTest::keyClick(&baza(), Qt::Key_Right);
+        for (int i = 0; i < 5 && state->BiezacaStacja != slot; ++i)
+            QTest::keyClick(&baza(), Qt::Key_Down);
+        ASSERT_EQ(state->BiezacaStacja, slot);
+        QTest::keyClick(&baza(), Qt::Key_Return);
+    }
+    EXPECT_EQ(baza().menu().grade->text(), "Ocena : 6 / 20 pkt.");
+    EXPECT_EQ(program->Fotografia().windowTitle(), "Ocena:");
+    EXPECT_EQ(program->Fotografia().picture().image().size(), QSize(20, 20));
+    EXPECT_EQ(mainPlayer.played.back(), "6.mid");
+    // Every slot is taken now: Enter only splashes.
+    QTest::keyClick(&baza(), Qt::Key_Return);
+    EXPECT_EQ(mainPlayer.played.back(), "woda.wav");
+}
+
+TEST_F(QuizWindows, F3FromBrowsingAndBackWithF2) {
+    folder.write("Przeg.wav", "RIFF");
+    QApplication::setActiveWindow(&baza());
+    QTest::keyClick(&baza(), Qt::Key_F2);
+    ASSERT_EQ(state->Tryb, 2);
+    pressF3();
+    EXPECT_EQ(state->Tryb, 3);
+    EXPECT_FALSE(baza().table().isVisible());
+    EXPECT_TRUE(baza().slotLabel(1).isVisible());
+    QTest::keyClick(&baza(), Qt::Key_F2);
+    EXPECT_EQ(state->Tryb, 2);
+    EXPECT_TRUE(baza().table().isVisible());
+    EXPECT_FALSE(baza().slotLabel(1).isVisible());
+    EXPECT_FALSE(baza().menu().grade->isVisible());
+    EXPECT_EQ(mapa().markerLabel(1).size(), QSize(7, 7));
 }

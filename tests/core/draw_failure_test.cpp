@@ -1,0 +1,80 @@
+#include "test/draw_failure.h"
+
+#include "stations.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The database of the given stations.
+struct Database {
+    std::unique_ptr<StationArray> Stacje = std::make_unique<StationArray>();
+    int count = 0;
+    explicit Database(const std::vector<TStacja>& stations) {
+        for (const TStacja& s : stations)
+            (*Stacje)[++count] = s;
+    }
+    std::string reason(std::uint8_t Trudnosc) const {
+        return DrawFailureReason(Trudnosc, *Stacje, count);
+    }
+};
+
+std::vector<TStacja> Without(int zone, bool south) {
+    std::vector<TStacja> stations = SpreadStations();
+    std::erase_if(stations, [&](const TStacja& s) {
+        return s.Strefa == zone && (south ? s.Szer < 0 : s.Szer > 0);
+    });
+    return stations;
+}
+
+bool Says(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST(DrawFailureReason, NamesWhatTheEasyTestLacks) {
+    struct Case {
+        std::vector<TStacja> stations;
+        const char* says;
+    } cases[] = {
+        {Without(3, false), "strefy podzwrotnikowej na półkuli północnej"},
+        {Without(4, true), "strefy umiarkowanej ciepłej na półkuli południowej"},
+        {Without(2, true), "strefy zwrotnikowej na półkuli południowej"},
+    };
+    for (const Case& c : cases) {
+        std::string reason = Database(c.stations).reason(1);
+        EXPECT_TRUE(Says(reason, c.says)) << reason;
+    }
+}
+
+TEST(DrawFailureReason, ZoneSixStandsInForTheFifthAfterASouthernStart) {
+    // Without northern zone-1 stations the chain starts south and may end in zone 6 anywhere.
+    std::vector<TStacja> stations = Without(1, false);
+    std::erase_if(stations, [](const TStacja& s) { return s.Strefa == 5; });
+    std::string reason = Database(stations).reason(1);
+    EXPECT_FALSE(Says(reason, "umiarkowanej chłodnej na")) << reason;
+    EXPECT_TRUE(Says(reason, "Spróbuj")) << reason;
+}
+
+TEST(DrawFailureReason, AnEquatorOnlyZoneOneStartsNoChain) {
+    std::vector<TStacja> stations = SpreadStations();
+    for (TStacja& s : stations)
+        if (s.Strefa == 1) s.Szer = 0;
+    EXPECT_TRUE(Says(Database(stations).reason(1), "poza samym równikiem"));
+}
+
+TEST(DrawFailureReason, OtherDifficultiesAndAnEmptyDatabase) {
+    EXPECT_TRUE(Says(Database({}).reason(1), "pusta"));
+    EXPECT_TRUE(Says(Database(SpreadStations()).reason(4), "Trudność testu"));
+    EXPECT_TRUE(Says(Database(SpreadStations()).reason(0), "Trudność testu"));
+    // Four stations only: no five far apart.
+    std::vector<TStacja> four = SpreadStations();
+    four.resize(4);
+    EXPECT_TRUE(Says(Database(four).reason(2), "w bazie ich nie ma"));
+    EXPECT_TRUE(Says(Database(SpreadStations()).reason(2), "Spróbuj"));
+    EXPECT_TRUE(Says(Database(SpreadStations()).reason(3), "Test trudny"));
+}
