@@ -3,6 +3,7 @@
 #include "app/controllers.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "app/qt_platform.h"
 #include "base/program_state.h"
 #include "base/random_source.h"
 #include "charts/chart_window.h"
@@ -48,7 +49,15 @@ struct Browsing {
         program->Mapa().resize(1382, 620);
         QApplication::processEvents();
     }
-    ~Browsing() { program.reset(); }
+    ~Browsing() {
+        program.reset();
+        std::filesystem::remove_all(folder);
+    }
+    // Every station's point on the map, as after the window's first second.
+    void placeAllPoints() {
+        for (int tick = 0; tick < 21; ++tick)
+            program->pointsTimer().tickNow();
+    }
 };
 
 void BM_NajblizszaStacja(benchmark::State& bench) {
@@ -93,6 +102,35 @@ BENCHMARK(BM_PointerMoveChangingStation)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// A thematic layer over 1000 stations: classification, placing the points, the legend and the
+// title; the window's repaint comes later and is not counted.
+void BM_LayerCommand(benchmark::State& bench) {
+    Browsing browsing;
+    browsing.placeAllPoints();
+    ThematicController& thematic = browsing.program->logic().thematic;
+    bool flip = false;
+    for (auto _ : bench) {
+        flip = !flip;
+        thematic.choose(flip ? ThematicController::Layer::AnnualPrecipitation
+                             : ThematicController::Layer::WarmestMonth);
+    }
+}
+BENCHMARK(BM_LayerCommand)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One tick of the station tour through the whole chain: marker, the 1200 x 800 chart,
+// captions, photograph, the table's row.
+void BM_TourTick(benchmark::State& bench) {
+    Browsing browsing;
+    browsing.program->logic().tour.Przegld1Click();
+    StationController& stations = browsing.program->logic().stations;
+    for (auto _ : bench)
+        stations.Timer2Timer();
+}
+BENCHMARK(BM_TourTick)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
