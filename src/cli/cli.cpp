@@ -10,6 +10,7 @@
 #include "charts/system_colours.h"
 #include "data/cp1250.h"
 #include "data/database_file.h"
+#include "data/options.h"
 #include "data/options_file.h"
 #include "data/sea_level.h"
 #include "data/sort.h"
@@ -87,7 +88,7 @@ std::string NumberList(const std::vector<int>& numbers) {
 struct CommandLine {
     std::string command;
     std::vector<std::string> arguments;
-    std::optional<std::string> data, size, scale, colours, output, sort;
+    std::optional<std::string> data, size, scale, colours, output, sort, layer, month, map;
     bool seaLevel = false;
     bool help = false;
     std::vector<std::string> given; // options in the order given, for the check per command
@@ -102,7 +103,8 @@ std::optional<Failure> Parse(const std::vector<std::string>& args, CommandLine& 
         {"--data", &CommandLine::data},     {"--size", &CommandLine::size},
         {"--scale", &CommandLine::scale},   {"--colours", &CommandLine::colours},
         {"--output", &CommandLine::output}, {"-o", &CommandLine::output},
-        {"--sort", &CommandLine::sort},
+        {"--sort", &CommandLine::sort},     {"--layer", &CommandLine::layer},
+        {"--month", &CommandLine::month},   {"--map", &CommandLine::map},
     };
     bool optionsEnd = false;
     std::vector<std::string> positional;
@@ -163,6 +165,7 @@ struct CommandRules {
 const CommandRules* RulesFor(const std::string& command) {
     static const CommandRules rules[] = {
         {"chart", {"--data", "--size", "--scale", "--colours", "--output"}, true},
+        {"map", {"--data", "--layer", "--month", "--map", "--size", "--output"}, false},
         {"caption", {"--data"}, true},
         {"table", {"--data", "--sort", "--sea-level"}, false},
         {"stats", {"--data"}, false},
@@ -254,15 +257,34 @@ std::optional<Failure> WriteFile(const std::string& path, const std::string& byt
     return Failure{"nie można zapisać pliku " + Quoted(path) + ": " + WriteReason(error) + "."};
 }
 
-// The output must not take the place of a file the command reads.
+// Whether two names lead to one file, or would once the first is written. A file the folder
+// lacks (no "Konf.bin" yet) must not be made from the output either.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error)) return true;
+    const std::filesystem::path placeA = std::filesystem::weakly_canonical(a, error);
+    if (error) return false;
+    const std::filesystem::path placeB = std::filesystem::weakly_canonical(b, error);
+    return !error && placeA == placeB;
+}
+
+// The output must not take the place of a file the program reads: the database, the options
+// or a map picture.
 std::optional<Failure> CheckOutputPath(const Database& state, const std::string& output) {
-    for (const char* name : {DatabaseFileName, OptionsFileName}) {
-        std::error_code ignored;
-        if (std::filesystem::equivalent(output, state.file(name), ignored))
+    const std::string names[] = {DatabaseFileName, OptionsFileName, MapFileName(1), MapFileName(2),
+                                 MapFileName(3)};
+    for (const std::string& name : names) {
+        if (SameFile(output, state.file(name)))
             return Failure{"plik wynikowy " + Quoted(output) + " zastąpiłby plik programu " +
                            Quoted(name) + "; podaj inną nazwę."};
     }
     return std::nullopt;
+}
+
+Failure BadSize(const std::string& text, const char* example) {
+    return {"zły rozmiar " + Quoted(text) + ": podaj szerokość i wysokość w pikselach, np. " +
+                example + ", każdą od 1 do " + std::to_string(LargestSide) + ".",
+            true};
 }
 
 bool EndsWithSvg(std::string_view path) {
@@ -280,12 +302,7 @@ int Chart(const CommandLine& line, std::ostream& err, const Environment& environ
                           "--size 260x200.",
                           true});
     const std::optional<Size> size = ParseSize(*line.size);
-    if (!size)
-        return Fail(err, {"zły rozmiar " + Quoted(*line.size) +
-                              ": podaj szerokość i wysokość w pikselach, np. 260x200, każdą od "
-                              "1 do " +
-                              std::to_string(LargestSide) + ".",
-                          true});
+    if (!size) return Fail(err, BadSize(*line.size, "260x200"));
     if (line.scale && *line.scale != "lin" && *line.scale != "log")
         return Fail(err, {"zła skala opadów " + Quoted(*line.scale) +
                               ": podaj lin (liniowa) albo log (logarytmiczna).",
@@ -336,6 +353,138 @@ int Chart(const CommandLine& line, std::ostream& err, const Environment& environ
         bytes = std::move(*png);
     }
     if (auto problem = WriteFile(*line.output, bytes)) return Fail(err, *problem);
+    return 0;
+}
+
+struct LayerName {
+    const char* name;
+    MapLayer layer;
+};
+
+constexpr LayerName LayerNames[] = {
+    {"opady", MapLayer::AnnualPrecipitation},
+    {"temperatura", MapLayer::AnnualTemperature},
+    {"amplituda", MapLayer::AnnualRange},
+    {"najcieplejszy", MapLayer::WarmestMonth},
+    {"najchlodniejszy", MapLayer::ColdestMonth},
+    {"najwilgotniejszy", MapLayer::WettestMonth},
+    {"najsuchszy", MapLayer::DriestMonth},
+    {"temperatura-miesiaca", MapLayer::MonthlyTemperature},
+    {"opady-miesiaca", MapLayer::MonthlyPrecipitation},
+};
+
+std::optional<MapLayer> LayerNamed(std::string_view name) {
+    for (const LayerName& l : LayerNames)
+        if (name == l.name) return l.layer;
+    return std::nullopt;
+}
+
+std::string LayerList() {
+    std::string list;
+    for (const LayerName& l : LayerNames)
+        list += std::string(list.empty() ? "" : ", ") + l.name;
+    return list;
+}
+
+bool IsMonthly(MapLayer layer) {
+    return layer == MapLayer::MonthlyTemperature || layer == MapLayer::MonthlyPrecipitation;
+}
+
+// The month of the layer: 1..12 for a monthly layer, 0 for the others, which take none.
+std::optional<Failure> MapMonth(const CommandLine& line, MapLayer layer, int& month) {
+    month = 0;
+    if (!IsMonthly(layer)) {
+        if (!line.month) return std::nullopt;
+        return Failure{"warstwa " + Quoted(*line.layer) +
+                           " nie ma miesiąca; --month dotyczy tylko warstw temperatura-miesiaca "
+                           "i opady-miesiaca.",
+                       true};
+    }
+    if (!line.month)
+        return Failure{"warstwa " + Quoted(*line.layer) +
+                           " wymaga miesiąca: --month od 1 (styczeń) do 12 (grudzień).",
+                       true};
+    const std::optional<int> m = SmallNumber(*line.month);
+    if (!m || *m < 1 || *m > 12)
+        return Failure{"zły miesiąc " + Quoted(*line.month) +
+                           ": podaj liczbę od 1 (styczeń) do 12 (grudzień).",
+                       true};
+    month = *m;
+    return std::nullopt;
+}
+
+std::string FolderOf(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::path absolute = std::filesystem::absolute(file, ignored);
+    if (ignored) absolute = file;
+    return absolute.parent_path().string();
+}
+
+// The picture is opened only when it is a regular file: a FIFO would hold the program.
+std::optional<Failure> CheckPicture(const std::filesystem::path& picture) {
+    const std::string named = "obrazu mapy " + Quoted(picture.filename().string()) +
+                              " w folderze " + Quoted(FolderOf(picture));
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(picture, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return Failure{"nie ma " + named + "; wybierz inną mapę opcją --map."};
+    if (error) {
+        const int code = error.value();
+        const std::string reason =
+            code == EACCES || code == EPERM ? "brak uprawnień do odczytu" : WriteReason(code);
+        return Failure{"nie można odczytać " + named + ": " + reason + "."};
+    }
+    if (!std::filesystem::is_regular_file(status))
+        return Failure{"nie można odczytać " + named + ": to nie jest zwykły plik."};
+    return std::nullopt;
+}
+
+int Map(const CommandLine& line, std::ostream& err, const Environment& environment) {
+    // Everything the command line says is checked before anything is read.
+    if (!line.layer)
+        return Fail(err,
+                    {"polecenie „map” wymaga warstwy: --layer WARSTWA, np. --layer opady.", true});
+    const std::optional<MapLayer> layer = LayerNamed(*line.layer);
+    if (!layer)
+        return Fail(err, {"nieznana warstwa " + Quoted(*line.layer) +
+                              ": podaj jedną z: " + LayerList() + ".",
+                          true});
+    int month = 0;
+    if (auto problem = MapMonth(line, *layer, month)) return Fail(err, *problem);
+    if (line.map && *line.map != "1" && *line.map != "2" && *line.map != "3")
+        return Fail(err, {"zła mapa " + Quoted(*line.map) +
+                              ": podaj 1 (temperatury powierzchni oceanów), 2 "
+                              "(ogólnogeograficzna) albo 3 (mapa użytkownika).",
+                          true});
+    std::optional<Size> size;
+    if (line.size) {
+        size = ParseSize(*line.size);
+        if (!size) return Fail(err, BadSize(*line.size, "800x500"));
+    }
+    if (!line.output || line.output->empty())
+        return Fail(err, {"polecenie „map” wymaga pliku wynikowego: -o PLIK.png albo -o "
+                          "PLIK.svg.",
+                          true});
+    if (!environment.drawMap) return Fail(err, {"ta wersja programu nie rysuje map."});
+
+    Failure failure;
+    std::unique_ptr<Database> state = LoadDatabase(line, failure);
+    if (!state) return Fail(err, failure);
+    if (auto problem = CheckOutputPath(*state, *line.output)) return Fail(err, *problem);
+
+    // Konf.bin is only read: a missing or short one means the defaults, and a map choice
+    // outside 1..3 the first map.
+    const TKonfiguracja konfiguracja =
+        ReadOptionsFile(state->file(OptionsFileName)).value_or(DefaultOptions());
+    TKonfiguracja applied = konfiguracja;
+    const int mapNumber = line.map ? std::stoi(*line.map) : ApplyOptions(applied).map.value_or(1);
+    const std::filesystem::path picture = state->file(MapFileName(mapNumber));
+    if (auto problem = CheckPicture(picture)) return Fail(err, *problem);
+
+    const DrawnMap drawn = environment.drawMap(
+        MapRequest{*state, konfiguracja, *layer, month, picture, size, EndsWithSvg(*line.output)});
+    if (!drawn.bytes) return Fail(err, {drawn.problem});
+    if (auto problem = WriteFile(*line.output, *drawn.bytes)) return Fail(err, *problem);
     return 0;
 }
 
@@ -417,12 +566,13 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return 0;
     }
     if (line.command.empty())
-        return Fail(err, {"nie podano polecenia (chart, caption, table albo stats).", true});
+        return Fail(err, {"nie podano polecenia (chart, map, caption, table albo stats).", true});
     const CommandRules* rules = RulesFor(line.command);
     if (!rules) return Fail(err, {"nieznane polecenie " + Quoted(line.command) + ".", true});
     if (auto failure = CheckCommand(line, *rules)) return Fail(err, *failure);
 
     if (line.command == "chart") return Chart(line, err, environment);
+    if (line.command == "map") return Map(line, err, environment);
     if (line.command == "caption") return Caption(line, out, err);
     if (line.command == "table") return Table(line, out, err);
     return Stats(line, out, err);
@@ -495,8 +645,8 @@ StationChoice FindStation(const Database& state, std::string_view argument) {
 std::string Usage() {
     return R"(Użycie: aurivel-cli [--data FOLDER] POLECENIE [ARGUMENTY]
 
-Czyta bazę stacji „Baza.txt” i opcje „Konf.bin” z bieżącego folderu albo z folderu
-podanego w --data i niczego w nim nie zmienia. Tekst wypisuje w UTF-8.
+Czyta bazę stacji „Baza.txt”, opcje „Konf.bin” i obrazy map z bieżącego folderu albo
+z folderu podanego w --data i niczego w nim nie zmienia. Tekst wypisuje w UTF-8.
 
 Polecenia:
   chart STACJA --size SZERxWYS [--scale lin|log] [--colours 1|2] -o PLIK
@@ -504,6 +654,22 @@ Polecenia:
       SZER x WYS pikseli (każdy wymiar od 1 do 10000): do pliku PNG, a gdy nazwa PLIKU
       kończy się na .svg, do pliku SVG. Skala opadów (lin: liniowa, log: logarytmiczna)
       i zestaw kolorów słupków opadowych są domyślnie takie, jak w „Konf.bin”.
+  map --layer WARSTWA [--month 1..12] [--map 1|2|3] [--size SZERxWYS] -o PLIK
+      Zapisuje mapę tematyczną tak, jak pokazuje ją okno mapy o obszarze SZER x WYS
+      pikseli: obraz mapy „mapa<n>.bmp” z punktami stacji w kolorach warstwy, legendą
+      i tytułem, do pliku PNG albo SVG (gdy nazwa PLIKU kończy się na .svg). Bez --map
+      mapa jest ta wybrana w „Konf.bin”, bez --size rozmiar jest rozmiarem obrazu mapy;
+      wielkość punktów stacji jest taka, jak w „Konf.bin”. WARSTWA to jedna z:
+        opady                 roczna suma opadów
+        temperatura           średnia temperatura roczna
+        amplituda             roczna amplituda temperatury
+        najcieplejszy         najcieplejszy miesiąc
+        najchlodniejszy       najchłodniejszy miesiąc
+        najwilgotniejszy      miesiąc największych opadów
+        najsuchszy            miesiąc najmniejszych opadów
+        temperatura-miesiaca  średnia temperatura miesiąca podanego w --month
+        opady-miesiaca        suma opadów miesiąca podanego w --month
+      --month (1 styczeń, ..., 12 grudzień) podaje się tylko przy dwóch ostatnich.
   caption STACJA
       Wypisuje podpis stacji: nazwę, położenie, wysokość, współrzędne, strefę i typ.
   table [--sort KLUCZ] [--sea-level]

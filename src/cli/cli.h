@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/options_file.h"
 #include "data/station.h"
 
 #include <filesystem>
@@ -25,8 +26,16 @@ inline constexpr int LargestSide = 10000;
 // A picture as the bytes of a PNG file; nullopt when it could not be encoded.
 using PngEncoder = std::function<std::optional<std::string>(const RasterCanvas&)>;
 
+struct Database;
+struct MapRequest;
+struct DrawnMap;
+// The thematic map of a request as the bytes of its file; drawing needs fonts, so only the
+// executable's Qt part can.
+using MapDrawer = std::function<DrawnMap(const MapRequest&)>;
+
 struct Environment {
     PngEncoder encodePng; // empty: this build writes SVG only
+    MapDrawer drawMap;    // empty: this build draws no maps
 };
 
 // Runs one command. args are the command line without the program's name; text goes to out
@@ -38,7 +47,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 // The usage text of --help.
 std::string Usage();
 
-// A chart size "WxH" (or "WXH"), each side 1..LargestSide in plain decimal digits.
+// A chart or map size "WxH" (or "WXH"), each side 1..LargestSide in plain decimal digits.
 struct Size {
     int width = 0;
     int height = 0;
@@ -64,6 +73,36 @@ struct StationChoice {
     std::string problem; // why not, in words for the user (UTF-8)
 };
 StationChoice FindStation(const Database& database, std::string_view argument);
+
+// The layers of the map command, as the map window's menu "&Pokaż rozkład" offers them.
+enum class MapLayer {
+    AnnualPrecipitation,  // opady
+    AnnualTemperature,    // temperatura
+    AnnualRange,          // amplituda
+    WarmestMonth,         // najcieplejszy
+    ColdestMonth,         // najchlodniejszy
+    WettestMonth,         // najwilgotniejszy
+    DriestMonth,          // najsuchszy
+    MonthlyTemperature,   // temperatura-miesiaca, with a month
+    MonthlyPrecipitation, // opady-miesiaca, with a month
+};
+
+// What the map command draws: checked and read by the command, drawn by the MapDrawer.
+struct MapRequest {
+    const Database& database;
+    TKonfiguracja Konfiguracja; // as read from "Konf.bin", or the defaults
+    MapLayer layer;
+    int month = 0;                 // 1..12 for the monthly layers, else 0
+    std::filesystem::path picture; // the map picture, an existing regular file
+    std::optional<Size> size;      // none: the picture's own size
+    bool svg = false;              // an SVG document, else a PNG picture
+};
+
+// The drawn map's file, or why there is none (UTF-8, for the user).
+struct DrawnMap {
+    std::optional<std::string> bytes;
+    std::string problem;
+};
 
 // A code page 1250 byte in small letters: A-Z and the code page's accented capitals.
 unsigned char LowerCp1250(unsigned char byte);

@@ -2,9 +2,13 @@
 // as a teacher would.
 #include "charts/raster_canvas.h"
 #include "fixture.h"
+#include "map/calibration.h"
+#include "map/legend_layout.h"
 
+#include <QColor>
 #include <QImage>
 #ifdef AURIVEL_HAVE_QT_SVG
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 #endif
@@ -72,6 +76,82 @@ int Differences(const QImage& picture, const RasterCanvas& expected) {
         for (int x = 0; x < rgb.width(); ++x)
             differ += (rgb.pixel(x, y) | 0xFF000000u) != expected.pixel(x, y);
     return differ;
+}
+
+// Two stations whose annual precipitation falls well inside one class each: "Mokra" 720 mm
+// (500 to 900, green) on the equator at longitude 0, "Sucha" 48 mm (below 100, red) in the
+// north-west. Mokra's July is 25.0 C (20 to 30, red) and its January -5.0 C (-10 to 0, pale
+// blue), so a monthly map shows which month it drew.
+std::vector<TStacja> MapStations() {
+    std::vector<TStacja> stations(2);
+    stations[0].Nazwa.assign("Mokra");
+    stations[0].Szer = 0.0f;
+    stations[0].Dlug = 0.0f;
+    stations[1].Nazwa.assign("Sucha");
+    stations[1].Szer = 40.0f;
+    stations[1].Dlug = -100.0f;
+    for (int m = 1; m <= 12; ++m) {
+        stations[0].O[m] = 60;
+        stations[0].T[m] = m == 7 ? 250 : -50;
+        stations[1].O[m] = 4;
+        stations[1].T[m] = 100;
+    }
+    for (int i = 0; i < 2; ++i) {
+        stations[static_cast<std::size_t>(i)].Lp = i + 1;
+        stations[static_cast<std::size_t>(i)].SumaOpadow =
+            stations[static_cast<std::size_t>(i)].O[1] * 12;
+    }
+    return stations;
+}
+
+// Plain one-colour map pictures: the first 400 x 250, to be stretched; the second 800 x 500.
+const QColor FirstMapColour(30, 60, 90);
+const QColor SecondMapColour(200, 180, 120);
+
+struct MapDataFolder : TempFolder {
+    MapDataFolder() {
+        write("Baza.txt", database::FormatStations(MapStations()));
+        savePicture("mapa1.bmp", 400, 250, FirstMapColour);
+        savePicture("mapa2.bmp", 800, 500, SecondMapColour);
+    }
+    void savePicture(const std::string& name, int width, int height, const QColor& colour) const {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(colour);
+        picture.save(QString::fromStdString((path() / name).string()), "BMP");
+    }
+};
+
+QRgb Rgb(int r, int g, int b) {
+    return qRgb(r, g, b);
+}
+
+QRgb PixelAt(const QImage& image, int x, int y) {
+    return image.pixel(x, y) | 0xFF000000u;
+}
+
+// Where a station's point has its centre on a map of that size.
+ScreenPoint PointCentre(const TStacja& S, int width, int height) {
+    return KalibrujMape(width, height).GeoNaEkran(S.Szer, S.Dlug);
+}
+
+// The middle of swatch i (1..n) of a legend.
+std::pair<int, int> SwatchMiddle(const LegendLayout& legend, int i) {
+    const PixelRect& r = legend.swatches.at(static_cast<std::size_t>(i - 1)).rect;
+    return {r.left + r.width / 2, r.top + r.height / 2};
+}
+
+// Whether some pixel of the rectangle has that colour, each channel within 40: the core of
+// a letter, however the fonts smooth its edges.
+bool AnyPixel(const QImage& image, const PixelRect& area, QRgb colour) {
+    auto near = [](int a, int b) { return a - b <= 40 && b - a <= 40; };
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x) {
+            const QRgb p = PixelAt(image, x, y);
+            if (near(qRed(p), qRed(colour)) && near(qGreen(p), qGreen(colour)) &&
+                near(qBlue(p), qBlue(colour)))
+                return true;
+        }
+    return false;
 }
 
 } // namespace
@@ -166,7 +246,7 @@ TEST(CliProgram, ErrorsExitWith1AndAMessageOnStandardError) {
     struct Case {
         std::vector<std::string> args;
         std::filesystem::path folder;
-        const char* message;
+        std::string message;
     } cases[] = {
         {{}, data.path(), "nie podano polecenia"},
         {{"plot", "1"}, data.path(), "nieznane polecenie „plot”"},
@@ -179,6 +259,20 @@ TEST(CliProgram, ErrorsExitWith1AndAMessageOnStandardError) {
         {{"chart", "1", "--size", "9x9", "-o", "/nonexistent-folder/w.png"},
          data.path(),
          "nie można zapisać pliku „/nonexistent-folder/w.png”: nie ma takiego folderu"},
+        {{"map", "--layer", "deszcz", "-o", "w.png"}, data.path(), "nieznana warstwa „deszcz”"},
+        {{"map", "--layer", "opady-miesiaca", "-o", "w.png"},
+         data.path(),
+         "warstwa „opady-miesiaca” wymaga miesiąca"},
+        {{"map", "--layer", "amplituda", "--month", "1", "-o", "w.png"},
+         data.path(),
+         "warstwa „amplituda” nie ma miesiąca"},
+        {{"map", "--layer", "temperatura-miesiaca", "--month", "13", "-o", "w.png"},
+         data.path(),
+         "zły miesiąc „13”"},
+        {{"map", "--layer", "opady", "--map", "4", "-o", "w.png"}, data.path(), "zła mapa „4”"},
+        {{"map", "--layer", "opady", "-o", "w.png"},
+         data.path(),
+         "nie ma obrazu mapy „mapa1.bmp” w folderze „" + data.path().string() + "”"},
     };
     for (const Case& c : cases) {
         const Outcome r = RunCli(c.args, c.folder);
@@ -242,4 +336,147 @@ TEST(CliProgram, AFifoInPlaceOfADataFileDoesNotHoldTheProgram) {
     EXPECT_EQ(out.read("fifo.svg").rfind("<svg ", 0), 0u);
     EXPECT_EQ(out.read("fifo.svg"), out.read("none.svg"));
     EXPECT_TRUE(std::filesystem::is_fifo(fifoOptions / "Konf.bin"));
+}
+
+TEST(CliProgram, DrawsTheThematicMapAsPngWithItsPointsLegendAndTitle) {
+    MapDataFolder data;
+    TempFolder out;
+    const auto before = Snapshot(data);
+    const Outcome r = RunCli(
+        {"map", "--layer", "opady", "--size", "800x500", "-o", (out.path() / "opady.png").string()},
+        data.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(Snapshot(data) == before) << "the data folder changed";
+    const QImage map((out.path() / "opady.png").c_str(), "PNG");
+    ASSERT_EQ(map.size(), QSize(800, 500));
+
+    // The 400 x 250 picture stretched over the whole map.
+    for (auto [x, y] :
+         {std::pair{0, 0}, std::pair{799, 0}, std::pair{20, 300}, std::pair{700, 100}})
+        EXPECT_EQ(PixelAt(map, x, y), FirstMapColour.rgb()) << x << "," << y;
+
+    // Each station's point in its class's colour: Mokra green, Sucha red.
+    const std::vector<TStacja> stations = MapStations();
+    const ScreenPoint wet = PointCentre(stations[0], 800, 500);
+    const ScreenPoint dry = PointCentre(stations[1], 800, 500);
+    EXPECT_EQ(PixelAt(map, wet.X, wet.Y), Rgb(0, 255, 0));
+    EXPECT_EQ(PixelAt(map, dry.X, dry.Y), Rgb(255, 0, 0));
+    // Points of diameter 12 at 800 x 500 with the default size factor 1.5, outlined in black.
+    EXPECT_EQ(PixelAt(map, wet.X + 4, wet.Y), Rgb(0, 255, 0));
+    EXPECT_EQ(PixelAt(map, wet.X + 9, wet.Y), FirstMapColour.rgb());
+
+    // The six swatches of annual precipitation along the bottom, 66 pixels apart from x = 202.
+    const LegendLayout legend = LegendaOpadowRocznych(800, 500, {});
+    const QRgb classes[] = {Rgb(255, 0, 0), Rgb(255, 128, 0), Rgb(255, 255, 0),
+                            Rgb(0, 255, 0), Rgb(0, 128, 0),   Rgb(0, 64, 0)};
+    for (int i = 1; i <= 6; ++i) {
+        auto [x, y] = SwatchMiddle(legend, i);
+        EXPECT_EQ(PixelAt(map, x, y), classes[i - 1]) << "swatch " << i;
+    }
+    EXPECT_EQ(SwatchMiddle(legend, 4), (std::pair{400 + 32, 474 + 10}));
+    EXPECT_EQ(PixelAt(map, 202, 480), Rgb(0, 0, 0)) << "the swatch's outline";
+
+    // The title in red over the legend, around 60 % of the width; the labels in black.
+    EXPECT_TRUE(AnyPixel(map, {380, 400, 200, 60}, Rgb(255, 0, 0))) << "no red title";
+    EXPECT_FALSE(AnyPixel(map, {0, 400, 300, 60}, Rgb(255, 0, 0))) << "the title is off centre";
+    EXPECT_TRUE(AnyPixel(map, {190, 450, 420, 23}, Rgb(0, 0, 0))) << "no legend labels";
+}
+
+TEST(CliProgram, DrawsTheMonthOfAMonthlyMapOnThePictureChosenAtItsOwnSize) {
+    MapDataFolder data;
+    TempFolder out;
+    // The options choose the first picture and large points; --map chooses the second.
+    TKonfiguracja konf = DefaultOptions();
+    konf.setPointSize(2.0f);
+    data.write("Konf.bin", std::string(konf.bytes.begin(), konf.bytes.end()));
+    const Outcome r = RunCli({"--data", data.path().string(), "map", "--map", "2", "--layer",
+                              "temperatura-miesiaca", "--month", "7", "-o", "lipiec.png"},
+                             out.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const QImage map((out.path() / "lipiec.png").c_str(), "PNG");
+    ASSERT_EQ(map.size(), QSize(800, 500)); // the second picture's own size
+    EXPECT_EQ(PixelAt(map, 20, 20), SecondMapColour.rgb());
+
+    // July's 25.0 C is red, not January's pale blue; Sucha's 10.0 C is orange.
+    const std::vector<TStacja> stations = MapStations();
+    const ScreenPoint wet = PointCentre(stations[0], 800, 500);
+    const ScreenPoint dry = PointCentre(stations[1], 800, 500);
+    EXPECT_EQ(PixelAt(map, wet.X, wet.Y), Rgb(255, 0, 0));
+    EXPECT_EQ(PixelAt(map, dry.X, dry.Y), Rgb(255, 128, 0));
+    // Factor 2.0: radius 8, so 6 pixels out is still the point, 10 out the picture.
+    EXPECT_EQ(PixelAt(map, wet.X - 6, wet.Y), Rgb(255, 0, 0));
+    EXPECT_EQ(PixelAt(map, wet.X - 10, wet.Y), SecondMapColour.rgb());
+
+    // Ten swatches 40 pixels apart from x = 200: the fifth pale blue, the eighth red.
+    const LegendLayout legend = LegendaTemperaturMiesiecznych(800, 500, {});
+    auto [x5, y5] = SwatchMiddle(legend, 5);
+    auto [x8, y8] = SwatchMiddle(legend, 8);
+    EXPECT_EQ(x5, 200 + 4 * 40 + 19);
+    EXPECT_EQ(PixelAt(map, x5, y5), Rgb(192, 255, 255));
+    EXPECT_EQ(PixelAt(map, x8, y8), Rgb(255, 0, 0));
+}
+
+TEST(CliProgram, DrawsTheThematicMapAsSvgOfTheSameDrawing) {
+    MapDataFolder data;
+    TempFolder out;
+    const std::vector<std::string> args = {"map", "--layer", "opady", "--size", "800x500", "-o"};
+    auto run = [&](const std::string& file) {
+        std::vector<std::string> withFile = args;
+        withFile.push_back((out.path() / file).string());
+        return RunCli(withFile, data.path());
+    };
+    Outcome r = run("opady.svg");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    ASSERT_EQ(run("opady.png").status, 0);
+    const std::string svg = out.read("opady.svg");
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.find("<svg "), std::string::npos);
+    EXPECT_NE(svg.find("viewBox=\"0 0 800 500\""), std::string::npos);
+    EXPECT_NE(svg.find("<title>Roczna suma opadów</title>"), std::string::npos);
+    EXPECT_NE(svg.find(">Roczna suma opadów</text>"), std::string::npos);
+    EXPECT_NE(svg.find("<image x=\"0\" y=\"0\" width=\"800\" height=\"500\""), std::string::npos);
+
+#ifdef AURIVEL_HAVE_QT_SVG
+    // The title and the labels are text, which needs fonts to render.
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "cli_process_tests";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication application(argc, argv);
+    }
+    QSvgRenderer renderer(QByteArray::fromStdString(svg));
+    ASSERT_TRUE(renderer.isValid());
+    QImage drawn(800, 500, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+    }
+    const QImage png((out.path() / "opady.png").c_str(), "PNG");
+    ASSERT_EQ(png.size(), drawn.size());
+    // Shapes and the picture agree inside. Qt's renderer smooths what the window draws
+    // aliased: the 1-pixel outlines of swatches and points straddle two pixels, and the text
+    // is placed to a fraction of a pixel; those are about 2% of this map.
+    const std::vector<TStacja> stations = MapStations();
+    const LegendLayout legend = LegendaOpadowRocznych(800, 500, {});
+    std::vector<std::pair<int, int>> inside = {{20, 20}, {790, 300}};
+    for (const TStacja& S : stations) {
+        const ScreenPoint p = PointCentre(S, 800, 500);
+        inside.push_back({p.X, p.Y});
+    }
+    for (int i = 1; i <= 6; ++i)
+        inside.push_back(SwatchMiddle(legend, i));
+    for (auto [x, y] : inside)
+        EXPECT_EQ(PixelAt(drawn, x, y), PixelAt(png, x, y)) << x << "," << y;
+    int differ = 0;
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 800; ++x)
+            differ += PixelAt(drawn, x, y) != PixelAt(png, x, y);
+    EXPECT_LT(differ, 800 * 500 * 3 / 100) << "more than 3% of the pixels differ";
+#endif
 }

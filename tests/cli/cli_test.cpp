@@ -4,10 +4,16 @@
 #include "charts/ppm_file.h"
 #include "charts/raster_canvas.h"
 #include "charts/svg_canvas.h"
+#include "cli/map_layer.h"
+#include "fake_views.h"
 #include "fixture.h"
+#include "map/calibration.h"
+#include "map/markers.h"
+#include "map/thematic_layers.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <streambuf>
@@ -78,6 +84,54 @@ std::vector<std::string> Column(const std::string& table, int c) {
         column.push_back(Fields(lines[i]).at(c));
     return column;
 }
+
+// What the map command asked its drawer for, and what the map window's controller put on a
+// stand-in map window of the request's size (800 x 500 when it has none).
+struct DrawnLayer {
+    std::string picture; // the picture's file name
+    std::optional<cli::Size> size;
+    bool svg = false;
+    float pointSize = 0;
+    int width = 0, height = 0;
+    StationPoints points;
+    bool titleShown = false;
+    std::string title;
+    bool legendShown = false;
+    LegendLayout legend;
+};
+
+// The map's drawing stands in as that record; the file written holds "map".
+cli::Environment MapEnvironment(std::vector<DrawnLayer>& drawn) {
+    cli::Environment environment = PpmEnvironment();
+    environment.drawMap = [&drawn](const cli::MapRequest& request) {
+        EventLog log;
+        FakeMapView view(log);
+        view.width = request.size ? request.size->width : 800;
+        view.height = request.size ? request.size->height : 500;
+        view.pictureRect = {};
+        cli::DrawMapLayer(request, view);
+        drawn.push_back({request.picture.filename().string(), request.size, request.svg,
+                         request.Konfiguracja.pointSize(), view.width, view.height,
+                         view.stationPoints, view.titleShown, view.title, view.legendShown,
+                         view.legend});
+        return cli::DrawnMap{std::string("map"), {}};
+    };
+    return environment;
+}
+
+// The fixture's data with the three map pictures (their contents do not matter here).
+struct MapFolder : DataFolder {
+    MapFolder() {
+        for (const char* name : {"mapa1.bmp", "mapa2.bmp", "mapa3.bmp"})
+            write(name, "BM");
+    }
+    static std::string Konf(int map, float pointSize = 1.5f) {
+        TKonfiguracja k = DefaultOptions();
+        k[TKonfiguracja::Map] = static_cast<std::uint8_t>(map);
+        k.setPointSize(pointSize);
+        return std::string(k.bytes.begin(), k.bytes.end());
+    }
+};
 
 // A stream that takes nothing, as a full disk or a closed pipe would.
 struct Refusing : std::streambuf {
@@ -454,12 +508,15 @@ TEST(CliErrors, EveryMistakeGivesStatus1AndAMessageAndNoOutput) {
 
 TEST(CliErrors, AMissingDatabaseOrUnwritableOutputIsReported) {
     TempFolder nothing;
+    std::vector<DrawnLayer> drawn;
+    const cli::Environment drawing = MapEnvironment(drawn);
     for (std::vector<std::string> args :
          {std::vector<std::string>{"table"},
           {"stats"},
           {"caption", "1"},
-          {"chart", "1", "--size", "9x9", "-o", (nothing.path() / "w.svg").string()}}) {
-        const Result r = RunIn(nothing, args);
+          {"chart", "1", "--size", "9x9", "-o", (nothing.path() / "w.svg").string()},
+          {"map", "--layer", "opady", "-o", (nothing.path() / "w.svg").string()}}) {
+        const Result r = RunIn(nothing, args, drawing);
         EXPECT_EQ(r.status, 1) << args[0];
         EXPECT_EQ(r.out, "") << args[0];
         EXPECT_NE(r.err.find("Nie można wczytać bazy stacji „Baza.txt”"), std::string::npos)
@@ -501,8 +558,10 @@ TEST(CliHelp, PrintsUsageAndSucceedsWhereverItStands) {
     }
     const std::string usage = cli::Usage();
     for (const char* part :
-         {"Użycie: aurivel-cli", "chart STACJA --size SZERxWYS", "caption STACJA",
-          "table [--sort KLUCZ] [--sea-level]", "stats", "Kod wyjścia"})
+         {"Użycie: aurivel-cli", "chart STACJA --size SZERxWYS",
+          "map --layer WARSTWA [--month 1..12] [--map 1|2|3] [--size SZERxWYS] -o PLIK",
+          "opady-miesiaca", "caption STACJA", "table [--sort KLUCZ] [--sea-level]", "stats",
+          "Kod wyjścia"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 
@@ -525,4 +584,199 @@ TEST(CliDataFolder, NoCommandWritesIntoItButTheOutputAskedFor) {
         names.insert(name);
     EXPECT_EQ(names, (std::set<std::string>{"Baza.txt", "w.png", "w.svg"}));
     EXPECT_EQ(data.read("Baza.txt"), before.begin()->second);
+}
+
+TEST(CliMap, EachLayerIsTheMapWindowsLayerWithEveryPointPlacedAndShown) {
+    const std::vector<TStacja> stations = FixtureStations();
+    using Colouring = std::function<std::optional<Colour>(const TStacja&)>;
+    auto month = [](MonthSearch search) {
+        return [search](const TStacja& S) { return KolorMiesiaca(ChosenMonth(search, S)); };
+    };
+    struct Case {
+        std::vector<std::string> layer;
+        const char* title;
+        std::size_t swatches;
+        Colouring colour;
+    } cases[] = {
+        {{"opady"}, "Roczna suma opadów", 6, AnnualPrecipitationColour},
+        {{"temperatura"}, "Średnia temperatura roczna", 10, AnnualTemperatureColour},
+        {{"amplituda"}, "Roczna amplituda temperatury", 9, AnnualRangeColour},
+        {{"najcieplejszy"}, "Najcieplejszy miesiąc", 12, month(MonthSearch::Warmest)},
+        {{"najchlodniejszy"}, "Najchłodniejszy miesiąc", 12, month(MonthSearch::Coldest)},
+        {{"najwilgotniejszy"}, "Miesiąc największych opadów", 12, month(MonthSearch::Wettest)},
+        {{"najsuchszy"}, "Miesiąc najmniejeszych opadów", 12, month(MonthSearch::Driest)},
+        {{"temperatura-miesiaca", "--month", "7"},
+         "Temperatura Lipiec",
+         10,
+         [](const TStacja& S) { return MonthlyTemperatureColour(S, 7); }},
+        {{"opady-miesiaca", "--month=2"},
+         "Opady Luty",
+         10,
+         [](const TStacja& S) { return MonthlyPrecipitationColour(S, 2); }},
+    };
+    MapFolder data;
+    data.writeKonf(MapFolder::Konf(1, 2.0f)); // large points
+    TempFolder out;
+    for (const Case& c : cases) {
+        std::vector<DrawnLayer> drawn;
+        std::vector<std::string> args = {
+            "map", "--size", "800x500", "-o", (out.path() / "m.png").string(), "--layer"};
+        args.insert(args.end(), c.layer.begin(), c.layer.end());
+        const Result r = RunIn(data, args, MapEnvironment(drawn));
+        ASSERT_EQ(r.status, 0) << c.layer[0] << ": " << r.err;
+        EXPECT_EQ(out.read("m.png"), "map");
+        ASSERT_EQ(drawn.size(), 1u);
+        const DrawnLayer& map = drawn.front();
+        EXPECT_TRUE(map.titleShown && map.legendShown) << c.layer[0];
+        EXPECT_EQ(map.title, c.title);
+        EXPECT_EQ(map.legend.swatches.size(), c.swatches) << c.layer[0];
+
+        // 800 x 500 gives the base size 4, and the factor 2.0 points of radius 8.
+        const MapCalibration calibration = KalibrujMape(800, 500);
+        ASSERT_EQ(map.points.count(), static_cast<int>(stations.size()));
+        for (int k = 1; k <= map.points.count(); ++k) {
+            const TStacja& S = stations[static_cast<std::size_t>(k - 1)];
+            const MapPoint& point = map.points[k];
+            EXPECT_TRUE(point.placed && point.visible) << c.layer[0] << " " << k;
+            const ScreenPoint centre = calibration.GeoNaEkran(S.Szer, S.Dlug);
+            EXPECT_EQ(point.rect, (PixelRect{centre.X - 8, centre.Y - 8, 16, 16}))
+                << c.layer[0] << " " << k;
+            EXPECT_EQ(point.fill, c.colour(S).value_or(colours::White)) << c.layer[0] << " " << k;
+        }
+    }
+}
+
+TEST(CliMap, ThePictureComesFromMapOrKonfBinAndTheSizeFromSizeOrThePicture) {
+    struct Case {
+        std::string konf; // empty: no Konf.bin
+        std::vector<std::string> options;
+        const char* picture;
+        int width; // 0: no size given
+        const char* output;
+        float pointSize;
+    } cases[] = {
+        {"", {}, "mapa1.bmp", 0, "m.png", 1.5f},
+        {MapFolder::Konf(2, 1.0f), {}, "mapa2.bmp", 0, "m.png", 1.0f},
+        {MapFolder::Konf(3), {"--size", "1800x880"}, "mapa3.bmp", 1800, "m.png", 1.5f},
+        {MapFolder::Konf(3), {"--map", "2"}, "mapa2.bmp", 0, "m.png", 1.5f},
+        {MapFolder::Konf(0), {}, "mapa1.bmp", 0, "m.png", 1.5f}, // no map chosen: the first
+        {MapFolder::Konf(7), {"--map=3"}, "mapa3.bmp", 0, "m.png", 1.5f},
+        {MapFolder::Konf(2).substr(0, 5), {}, "mapa1.bmp", 0, "m.png", 1.5f}, // short: defaults
+        {"", {}, "mapa1.bmp", 0, "m.SVG", 1.5f},
+        {"", {}, "mapa1.bmp", 0, "m.svg.png", 1.5f},
+    };
+    for (const Case& c : cases) {
+        MapFolder data;
+        TempFolder out;
+        if (!c.konf.empty()) data.writeKonf(c.konf);
+        std::vector<DrawnLayer> drawn;
+        std::vector<std::string> args = {"map", "--layer", "opady"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.insert(args.end(), {"-o", (out.path() / c.output).string()});
+        const auto before = Snapshot(data);
+        const Result r = RunIn(data, args, MapEnvironment(drawn));
+        const std::string shown = c.picture + std::string(" ") + c.output;
+        ASSERT_EQ(r.status, 0) << shown << ": " << r.err;
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].picture, c.picture) << shown;
+        EXPECT_EQ(drawn[0].size.has_value(), c.width != 0) << shown;
+        if (c.width) {
+            EXPECT_EQ(drawn[0].size->width, c.width);
+        }
+        EXPECT_EQ(drawn[0].svg, std::string_view(c.output).ends_with("SVG")) << shown;
+        EXPECT_EQ(drawn[0].pointSize, c.pointSize) << shown;
+        EXPECT_EQ(out.read(c.output), "map") << shown;
+        EXPECT_TRUE(Snapshot(data) == before) << shown << ": the data folder changed";
+    }
+}
+
+TEST(CliMap, MistakesAreRefusedBeforeAnythingIsDrawn) {
+    MapFolder data;
+    std::filesystem::remove(data / "mapa2.bmp");
+    std::filesystem::remove(data / "mapa3.bmp");
+    TempFolder out;
+    const std::string png = (out.path() / "w.png").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"map", "-o", png}, "polecenie „map” wymaga warstwy: --layer WARSTWA"},
+        {{"map", "--layer", "deszcz", "-o", png},
+         "nieznana warstwa „deszcz”: podaj jedną z: opady, temperatura, amplituda, "
+         "najcieplejszy, najchlodniejszy, najwilgotniejszy, najsuchszy, temperatura-miesiaca, "
+         "opady-miesiaca."},
+        {{"map", "--layer", "Opady", "-o", png}, "nieznana warstwa „Opady”"},
+        {{"map", "--layer", "temperatura-miesiaca", "-o", png},
+         "warstwa „temperatura-miesiaca” wymaga miesiąca: --month"},
+        {{"map", "--layer", "opady", "--month", "3", "-o", png}, "warstwa „opady” nie ma miesiąca"},
+        {{"map", "--layer", "najsuchszy", "--month", "13", "-o", png},
+         "warstwa „najsuchszy” nie ma miesiąca"},
+        {{"map", "--layer", "opady-miesiaca", "--month", "13", "-o", png}, "zły miesiąc „13”"},
+        {{"map", "--layer", "opady-miesiaca", "--month", "0", "-o", png}, "zły miesiąc „0”"},
+        {{"map", "--layer", "opady-miesiaca", "--month", "lipiec", "-o", png},
+         "zły miesiąc „lipiec”"},
+        {{"map", "--layer", "opady", "--map", "4", "-o", png}, "zła mapa „4”: podaj 1"},
+        {{"map", "--layer", "opady", "--map", "0", "-o", png}, "zła mapa „0”"},
+        {{"map", "--layer", "opady", "--size", "0x500", "-o", png}, "zły rozmiar „0x500”"},
+        {{"map", "--layer", "opady"}, "polecenie „map” wymaga pliku wynikowego"},
+        {{"map", "--layer", "opady", "--scale", "lin", "-o", png},
+         "opcja „--scale” nie dotyczy polecenia „map”"},
+        {{"map", "opady", "-o", png}, "zbędny argument „opady”"},
+        {{"chart", "1", "--size", "9x9", "--layer", "opady", "-o", png},
+         "opcja „--layer” nie dotyczy polecenia „chart”"},
+        {{"map", "--layer", "opady", "--map", "2", "-o", png},
+         "nie ma obrazu mapy „mapa2.bmp” w folderze „" + data.path().string() +
+             "”; wybierz inną mapę opcją --map."},
+        {{"map", "--layer", "opady", "-o", (data.path() / "mapa1.bmp").string()},
+         "zastąpiłby plik programu „mapa1.bmp”"},
+        // No Konf.bin yet: the output must not become one.
+        {{"map", "--layer", "opady", "-o", (data.path() / "Konf.bin").string()},
+         "zastąpiłby plik programu „Konf.bin”"},
+        {{"map", "--layer", "opady", "-o", (data.path() / "." / "mapa1.bmp").string()},
+         "zastąpiłby plik programu „mapa1.bmp”"},
+    };
+    const auto before = Snapshot(data);
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args)
+            shown += a + " ";
+        std::vector<DrawnLayer> drawn;
+        const Result r = RunIn(data, c.args, MapEnvironment(drawn));
+        EXPECT_EQ(r.status, 1) << shown;
+        EXPECT_EQ(r.out, "") << shown;
+        EXPECT_EQ(r.err.rfind("aurivel-cli: ", 0), 0u) << shown << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << shown << ": " << r.err;
+        EXPECT_TRUE(drawn.empty()) << shown;
+        EXPECT_FALSE(out.exists("w.png")) << shown;
+    }
+    EXPECT_TRUE(Snapshot(data) == before) << "the data folder changed";
+
+    // A picture that is no file is never opened: a FIFO would hold the program.
+    std::filesystem::create_directory(data / "mapa3.bmp");
+    std::vector<DrawnLayer> drawn;
+    const Result r =
+        RunIn(data, {"map", "--layer", "opady", "--map", "3", "-o", png}, MapEnvironment(drawn));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "aurivel-cli: nie można odczytać obrazu mapy „mapa3.bmp” w folderze „" +
+                         data.path().string() + "”: to nie jest zwykły plik.\n");
+    EXPECT_TRUE(drawn.empty());
+}
+
+TEST(CliMap, ABuildOrADrawingThatCannotDrawSaysSoAndWritesNothing) {
+    MapFolder data;
+    TempFolder out;
+    const std::vector<std::string> args = {"map", "--layer", "opady", "-o",
+                                           (out.path() / "w.png").string()};
+    Result r = RunIn(data, args, PpmEnvironment()); // no map drawer
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "aurivel-cli: ta wersja programu nie rysuje map.\n");
+
+    cli::Environment failing = PpmEnvironment();
+    failing.drawMap = [](const cli::MapRequest&) {
+        return cli::DrawnMap{std::nullopt, "nie można odczytać obrazu mapy „mapa1.bmp”."};
+    };
+    r = RunIn(data, args, failing);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "aurivel-cli: nie można odczytać obrazu mapy „mapa1.bmp”.\n");
+    EXPECT_FALSE(out.exists("w.png"));
 }

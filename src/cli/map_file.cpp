@@ -1,0 +1,75 @@
+#include "cli/map_file.h"
+
+#include "charts/system_colours.h"
+#include "cli/map_layer.h"
+#include "cli/map_picture.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgGenerator>
+
+namespace {
+
+std::string Bytes(const QByteArray& bytes) {
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::optional<std::string> Png(const MapPicture& view, const QImage& picture) {
+    QImage image(view.clientWidth(), view.clientHeight(), QImage::Format_RGB32);
+    if (image.isNull()) return std::nullopt;
+    // What shows through a picture with transparent parts is the window's background.
+    const Colour ground = system_colours::ButtonFace;
+    image.fill(QColor(ground.r, ground.g, ground.b));
+    {
+        QPainter painter(&image);
+        view.paint(painter, picture);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return std::nullopt;
+    return Bytes(bytes);
+}
+
+std::optional<std::string> Svg(const MapPicture& view, const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(view.clientWidth(), view.clientHeight()));
+    generator.setViewBox(QRect(0, 0, view.clientWidth(), view.clientHeight()));
+    // The texts were measured at the screen's resolution; the document's point sizes must
+    // come out as the same pixels.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        generator.setResolution(qRound(screen->logicalDotsPerInchY()));
+    if (view.title()) generator.setTitle(QString::fromStdString(*view.title()));
+    QPainter painter;
+    if (!painter.begin(&generator)) return std::nullopt;
+    view.paint(painter, picture);
+    if (!painter.end()) return std::nullopt;
+    return Bytes(bytes);
+}
+
+} // namespace
+
+cli::DrawnMap DrawMapFile(const cli::MapRequest& request) {
+    const std::string name = request.picture.filename().string();
+    QImage picture;
+    if (!picture.load(QString::fromStdString(request.picture.string())))
+        return {std::nullopt, "nie można odczytać obrazu mapy „" + name +
+                                  "”: to nie jest obraz BMP, PNG ani JPEG albo jest uszkodzony."};
+    const int width = request.size ? request.size->width : picture.width();
+    const int height = request.size ? request.size->height : picture.height();
+    MapPicture view(width, height);
+    cli::DrawMapLayer(request, view);
+    std::optional<std::string> bytes = request.svg ? Svg(view, picture) : Png(view, picture);
+    if (!bytes)
+        return {std::nullopt, "nie udało się narysować mapy " + std::to_string(width) + "x" +
+                                  std::to_string(height) +
+                                  " pikseli; spróbuj mniejszego rozmiaru."};
+    return {std::move(bytes), {}};
+}
