@@ -1,3 +1,4 @@
+#include "app/polish_translations.h"
 #include "app/program.h"
 #include "app/qt_platform.h"
 #include "base/platform.h"
@@ -13,6 +14,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Aurivel"));
+    UsePolishTranslations(app);
 
     auto state = std::make_unique<ProgramState>();
     MessageBoxSink messages;
