@@ -17,6 +17,24 @@ Wide CeilDiv(Wide numerator, Wide denominator) { // denominator > 0
     return quotient;
 }
 
+// Stores word into whole blocks of Block pixels from p while n allows, counting n down. At -O2
+// the vectoriser leaves a loop of unknown length scalar but turns one over a fixed block into
+// wide stores, and fills are nearly all the time a chart takes.
+template <std::size_t Block>
+std::uint32_t* FillBlocks(std::uint32_t* p, std::size_t& n, std::uint32_t word) {
+    for (; n >= Block; n -= Block, p += Block)
+        for (std::size_t i = 0; i < Block; ++i)
+            p[i] = word;
+    return p;
+}
+
+void FillWords(std::uint32_t* p, std::size_t n, std::uint32_t word) {
+    p = FillBlocks<16>(p, n, word);
+    p = FillBlocks<4>(p, n, word);
+    for (; n > 0; --n)
+        *p++ = word;
+}
+
 } // namespace
 
 RasterCanvas::RasterCanvas(int width, int height, Colour background)
@@ -31,13 +49,26 @@ std::uint32_t RasterCanvas::pixel(int x, int y) const {
 }
 
 void RasterCanvas::fill(Colour colour) {
-    std::fill(pixels_.begin(), pixels_.end(), colour.argb());
+    FillWords(pixels_.data(), pixels_.size(), colour.argb());
+}
+
+std::uint32_t* RasterCanvas::row(std::int64_t y) {
+    return pixels_.data() + static_cast<std::ptrdiff_t>(y * width_);
 }
 
 void RasterCanvas::span(std::int64_t y, std::int64_t from, std::int64_t to, std::uint32_t word) {
-    auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y * width_);
-    std::fill(row + static_cast<std::ptrdiff_t>(from), row + static_cast<std::ptrdiff_t>(to + 1),
-              word);
+    FillWords(row(y) + from, static_cast<std::size_t>(to - from + 1), word);
+}
+
+void RasterCanvas::fillRows(std::int64_t top, std::int64_t bottom, std::int64_t from,
+                            std::int64_t to, std::uint32_t word) {
+    if (from == 0 && to == width_ - 1) {
+        // Whole rows follow one another without a gap: one run.
+        FillWords(row(top), static_cast<std::size_t>((bottom - top + 1) * width_), word);
+        return;
+    }
+    for (std::int64_t y = top; y <= bottom; ++y)
+        span(y, from, to, word);
 }
 
 void RasterCanvas::lineTo(int x, int y) {
@@ -180,15 +211,26 @@ void RasterCanvas::rectangle(int x1, int y1, int x2, int y2) {
     const std::int64_t toY = std::min<std::int64_t>(bottom, height_ - 1);
     if (fromX > toX || fromY > toY) return;
 
-    const std::int64_t innerFrom = std::max(left + 1, fromX);
-    const std::int64_t innerTo = std::min(right - 1, toX);
-    for (std::int64_t y = fromY; y <= toY; ++y) {
-        if (y == top || y == bottom) {
-            span(y, fromX, toX, pen_);
-            continue;
-        }
-        if (innerFrom <= innerTo) span(y, innerFrom, innerTo, brush_);
-        if (left >= 0) span(y, left, left, pen_);
-        if (right < width_) span(y, right, right, pen_);
+    // The edges and the inside are apart, so the order they are filled in does not matter.
+    if (top >= 0) span(top, fromX, toX, pen_);
+    if (bottom < height_ && bottom != top) span(bottom, fromX, toX, pen_);
+    const std::int64_t insideTop = std::max(top + 1, fromY);
+    const std::int64_t insideBottom = std::min(bottom - 1, toY);
+    if (insideTop > insideBottom) return;
+    if (pen_ == brush_) {
+        // As the windows wipe themselves: the outline disappears into the fill.
+        fillRows(insideTop, insideBottom, fromX, toX, pen_);
+        return;
+    }
+
+    const std::int64_t insideLeft = std::max(left + 1, fromX);
+    const std::int64_t insideRight = std::min(right - 1, toX);
+    for (std::int64_t y = insideTop; y <= insideBottom; ++y) {
+        std::uint32_t* const pixels = row(y);
+        if (insideLeft <= insideRight)
+            FillWords(pixels + insideLeft, static_cast<std::size_t>(insideRight - insideLeft + 1),
+                      brush_);
+        if (left >= 0) pixels[left] = pen_;
+        if (right < width_) pixels[right] = pen_;
     }
 }

@@ -58,8 +58,13 @@ public:
 private:
     void thinLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
     void wideLine(double x1, double y1, double x2, double y2, double radius);
+    // Row y's first pixel; y inside the block.
+    std::uint32_t* row(std::int64_t y);
     // Columns from..to of row y, already inside the block.
     void span(std::int64_t y, std::int64_t from, std::int64_t to, std::uint32_t word);
+    // Columns from..to of rows top..bottom, already inside the block.
+    void fillRows(std::int64_t top, std::int64_t bottom, std::int64_t from, std::int64_t to,
+                  std::uint32_t word);
 
     int width_;
     int height_;
