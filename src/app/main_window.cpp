@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -310,6 +311,11 @@ bool TBaza::eventFilter(QObject* watched, QEvent* event) {
             emit slotHovered(static_cast<int>(i) + 1);
     if (watched != client_) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::Paint:
+        // Told once the first paint is over, not from inside it.
+        if (!shownOnce_) QTimer::singleShot(0, this, &TBaza::firstShown);
+        shownOnce_ = true;
+        break;
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);

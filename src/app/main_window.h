@@ -91,6 +91,8 @@ signals:
     void closed();
     // The client area's new size.
     void resized();
+    // The window's first picture is on screen: the title screen at start.
+    void firstShown();
     // Keys while the window sees keys before its controls (in the test): a key's virtual key
     // number and the character it gave.
     void keyDown(int virtualKey);
@@ -127,4 +129,5 @@ private:
     QLabel* Obliczenia = nullptr;
     QPushButton* Button1 = nullptr;
     bool keyPreview_ = true;
+    bool shownOnce_ = false;
 };

@@ -70,12 +70,16 @@ Program::~Program() {
     baza_.reset();
 }
 
-void Program::start() {
+void Program::start(std::function<void()> titleShown) {
     bool loaded = logic_->create();
+    // The title screen is on screen before the start sound, which may take the sound system a
+    // while to begin, so the pupil sees the program at once; a database that could not be
+    // read plays none.
+    QObject::connect(baza_.get(), &TBaza::firstShown, baza_.get(), [this, loaded, titleShown] {
+        if (loaded) logic_->main.playStartSound();
+        if (titleShown) titleShown();
+    });
     baza_->show();
-    // The title screen is on screen before the start sound, so the pupil sees the program
-    // at once; a database that could not be read plays none.
-    if (loaded) logic_->main.playStartSound();
 }
 
 void Program::connectMainWindow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class Controllers;
@@ -28,8 +29,9 @@ public:
     Program& operator=(const Program&) = delete;
 
     // The windows' creation in their order (the main window's reads the options and the
-    // database the others rely on), then the title screen on screen and the start sound.
-    void start();
+    // database the others rely on), then the title screen; once it is on screen, the start
+    // sound and then the given function.
+    void start(std::function<void()> titleShown = {});
 
     TBaza& Baza() { return *baza_; }
     TStatystyka& Statystyka() { return *statystyka_; }

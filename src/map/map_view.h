@@ -21,7 +21,8 @@ public:
     virtual PixelRect picture() const = 0;
     // The picture over the whole client area again.
     virtual void fitPicture() = 0;
-    // Loads a picture file; false, and the picture as it was, when it cannot be read.
+    // Loads a picture file, at the latest when the window shows it; a file that cannot be
+    // read as a picture leaves the picture as it was.
     virtual bool loadPicture(const std::filesystem::path& file) = 0;
     virtual void setPictureHint(const std::string& text) = 0;
     // Whether the picture shows its hint at all.

@@ -143,7 +143,9 @@ void TMapa::fitPicture() {
 }
 
 bool TMapa::loadPicture(const std::filesystem::path& file) {
-    return Image1->load(file);
+    // The map is large and its window hidden until the first F2: it is read when first shown.
+    Image1->loadWhenShown(file);
+    return true;
 }
 
 void TMapa::setPictureHint(const std::string& text) {

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QRect>
 #include <QString>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -93,9 +94,14 @@ protected:
         writeStations(stations);
     }
 
+    // Started, and the title screen on screen.
     void start() {
         program = std::make_unique<Program>(*state, platform);
-        program->start();
+        bool shown = false;
+        program->start([&shown] { shown = true; });
+        for (int i = 0; i < 500 && !shown; ++i)
+            QTest::qWait(10);
+        ASSERT_TRUE(shown) << "the title screen came on screen";
     }
     TBaza& baza() { return program->Baza(); }
     TMapa& mapa() { return program->Mapa(); }

@@ -14,6 +14,23 @@
 
 using Startup = ProgramFixture;
 
+namespace {
+
+// Notes that a widget has been painted.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QObject* parent, bool& painted) : QObject(parent), painted_(painted) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted_ = true;
+        return false;
+    }
+
+private:
+    bool& painted_;
+};
+
+} // namespace
+
 TEST_F(Startup, WithoutOptionsFileWritesTheDefaultsAndPlaysTheStartSound) {
     writeSampleStations(3);
     folder.write("start.wav", "RIFF");
@@ -162,8 +179,15 @@ TEST_F(Startup, TheTitleScreenIsOnScreenBeforeTheStartSoundPlays) {
     writeSampleStations(2);
     folder.write("start.wav", "RIFF");
     program = std::make_unique<Program>(*state, platform);
-    watching.titleShown = [this] { return baza().isVisible(); };
-    program->start();
+    // Visible, and painted once.
+    bool painted = false;
+    baza().surface().installEventFilter(new PaintWatch(&baza(), painted));
+    watching.titleShown = [&] { return baza().isVisible() && painted; };
+    bool shown = false;
+    program->start([&shown] { shown = true; });
+    EXPECT_TRUE(watching.shownAtPlay.empty()) << "no sound before the title screen is drawn";
+    for (int i = 0; i < 100 && !shown; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(watching.shownAtPlay, std::vector<bool>{true});
 }
 
