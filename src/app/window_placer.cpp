@@ -5,16 +5,22 @@
 
 namespace {
 
-// How often, and how many times, a window placed before its frame was known is looked at.
-// After that there is no window manager to wait for.
+// How often a placed window is looked at, how long it may take to get its frame (after that
+// there is no window manager to wait for), and how long its frame is then checked: a window
+// manager settles a new window in several steps.
 constexpr int CheckEveryMs = 20;
-constexpr int MostChecks = 500;
+constexpr int MostChecksUnframed = 500;
+constexpr int MostChecksFramed = 50;
 
 QMargins frameOf(const QWidget& window) {
     QRect outer = window.frameGeometry();
     QRect inner = window.geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};
+}
+
+QRect rectOf(const PixelRect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
 }
 
 } // namespace
@@ -35,24 +41,21 @@ bool WindowPlacer::learnFrame(const QWidget& window) {
 void WindowPlacer::apply(QWidget& window, const PixelRect& frame) {
     QSize client(std::max(1, frame.width - frame_.left() - frame_.right()),
                  std::max(1, frame.height - frame_.top() - frame_.bottom()));
-    if (window.testAttribute(Qt::WA_WState_Created) && frameOf(window).isNull()) {
-        // On screen, but the window system has not told the frame yet: Qt would take the
-        // position for the client area's, so the client area is placed inside the frame.
+    if (window.testAttribute(Qt::WA_WState_Created)) {
+        // The client area goes inside the frame as the frame is known: Qt's own idea of the
+        // frame of a window on screen may lag behind the window manager's.
         window.setGeometry(
             QRect(QPoint(frame.left + frame_.left(), frame.top + frame_.top()), client));
     } else {
+        // Not yet on screen: the window system places its frame at the position.
         window.move(frame.left, frame.top);
         window.resize(client);
     }
 }
 
 void WindowPlacer::place(QWidget& window, const PixelRect& frame) {
-    bool framed = learnFrame(window);
+    learnFrame(window);
     apply(window, frame);
-    if (framed) {
-        waiting_.remove(&window);
-        return;
-    }
     if (!waiting_.contains(&window))
         connect(&window, &QObject::destroyed, this,
                 [this](QObject* gone) { waiting_.remove(gone); });
@@ -64,16 +67,22 @@ void WindowPlacer::checkWaiting() {
     for (auto it = waiting_.begin(); it != waiting_.end();) {
         auto& window = static_cast<QWidget&>(*it.key());
         Target& target = *it;
-        if (window.isVisible() && learnFrame(window)) {
-            // Placed again unless someone has sized it meanwhile. Its position says nothing:
-            // the window system moves the client area into the frame.
-            if (window.size() == target.given) apply(window, target.frame);
-            it = waiting_.erase(it);
-        } else if (++target.checks >= MostChecks) {
-            it = waiting_.erase(it);
-        } else {
-            ++it;
+        bool framed = window.isVisible() && learnFrame(window);
+        bool done = false;
+        if (window.size() != target.given) {
+            // Someone has sized it meanwhile: it stays as it is.
+            done = true;
+        } else if (framed) {
+            if (window.frameGeometry() == rectOf(target.frame)) {
+                done = true;
+            } else {
+                apply(window, target.frame);
+                target.given = window.size();
+            }
+            done = done || ++target.framedChecks >= MostChecksFramed;
         }
+        done = done || ++target.checks >= MostChecksUnframed;
+        it = done ? waiting_.erase(it) : std::next(it);
     }
     if (waiting_.isEmpty()) poll_.stop();
 }

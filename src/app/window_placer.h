@@ -13,8 +13,8 @@ class QWidget;
 // Places the program's top-level windows so that their frames cover given rectangles of the
 // screen. A window manager adds a frame round each window and reports its size only some time
 // after the window is on screen; all of the program's windows get the same frame, so what one
-// window showed is used for the others, and a window placed before any frame was known is
-// placed again as soon as its own is.
+// window showed is used for the others; a window is placed again until its frame stands where
+// it is to stand.
 class WindowPlacer : public QObject {
     Q_OBJECT
 
@@ -37,6 +37,7 @@ private:
         PixelRect frame;
         QSize given;
         int checks = 0;
+        int framedChecks = 0;
     };
     QHash<QObject*, Target> waiting_;
     QTimer poll_;

@@ -4,6 +4,9 @@
 #include "x_session.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +15,28 @@
 #include <string>
 
 std::string gWindowManager;
+
+namespace {
+
+// A window manager that has only just taken the screen may still miss a window shown then
+// (on a loaded machine openbox does), so a probe window is shown, and shown again, until the
+// manager has put a frame round it.
+bool waitForWindowManager() {
+    for (int attempt = 0; attempt < 15; ++attempt) {
+        QWidget probe;
+        probe.resize(100, 100);
+        probe.show();
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2000) {
+            QTest::qWait(50);
+            if (probe.frameGeometry() != probe.geometry()) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -29,6 +54,10 @@ int main(int argc, char** argv) {
     int result;
     {
         QApplication app(argc, argv);
+        if (!gWindowManager.empty() && !waitForWindowManager()) {
+            std::fprintf(stderr, "desktop_tests: %s framed no window\n", gWindowManager.c_str());
+            return 1;
+        }
         result = RUN_ALL_TESTS();
     }
     return result;

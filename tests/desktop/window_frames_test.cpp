@@ -13,16 +13,19 @@ extern std::string gWindowManager;
 
 namespace {
 
-// Waits until every window's frame is the expected one, or a while has passed; the window
-// manager moves windows asynchronously.
+// Waits until every window has its frame (with a window manager) and the frame is the expected
+// one, or a while has passed: the window manager frames and moves windows asynchronously, and
+// a loaded machine makes it slow.
 void settle(const std::vector<std::pair<QWidget*, QRect>>& expected) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 10000) {
+    while (clock.elapsed() < 20000) {
         QTest::qWait(50);
         bool all = true;
-        for (const auto& [window, frame] : expected)
-            all = all && window->frameGeometry() == frame;
+        for (const auto& [window, frame] : expected) {
+            bool framed = gWindowManager.empty() || window->frameGeometry() != window->geometry();
+            all = all && framed && window->frameGeometry() == frame;
+        }
         if (all) break;
     }
     QTest::qWait(100); // nothing moves afterwards

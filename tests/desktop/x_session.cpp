@@ -73,21 +73,32 @@ bool XSession::startServer(int width, int height) {
 }
 
 bool XSession::startWindowManager(const std::string& windowManager) {
-    manager_ = spawn({windowManager}, display_);
-    // The manager has taken the screen once it owns the selection of screen 0's manager;
-    // xprop tells, without any library of our own.
-    for (int i = 0; i < 100; ++i) {
+    // Under load a manager started right after the server may fail to connect; it is started
+    // again then.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        manager_ = spawn({windowManager}, display_);
+        if (waitForWindowManager()) return true;
+        if (manager_ > 0) break; // running, but it never took the screen
+    }
+    if (problem_.empty()) problem_ = windowManager + " ended at once (is it installed?)";
+    return false;
+}
+
+bool XSession::waitForWindowManager() {
+    // The manager has taken the screen once the root window names its check window; xprop
+    // tells, without any library of our own. Before that the property's atom may not exist at
+    // all, and xprop then says "no such atom on any window".
+    std::string check = "DISPLAY=" + display_ +
+                        " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'";
+    for (int i = 0; i < 200; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         int status = 0;
         if (::waitpid(manager_, &status, WNOHANG) == manager_) {
             manager_ = -1;
-            problem_ = windowManager + " ended at once (is it installed?)";
             return false;
         }
-        std::string check = "DISPLAY=" + display_ +
-                            " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window";
         if (std::system(check.c_str()) == 0) return true;
     }
-    problem_ = windowManager + " did not take the screen";
+    problem_ = "the window manager did not take the screen";
     return false;
 }

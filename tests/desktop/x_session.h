@@ -19,6 +19,7 @@ public:
 private:
     bool startServer(int width, int height);
     bool startWindowManager(const std::string& windowManager);
+    bool waitForWindowManager();
 
     pid_t server_ = -1;
     pid_t manager_ = -1;

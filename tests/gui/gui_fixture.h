@@ -99,7 +99,7 @@ protected:
         program = std::make_unique<Program>(*state, platform);
         bool shown = false;
         program->start([&shown] { shown = true; });
-        for (int i = 0; i < 500 && !shown; ++i)
+        for (int i = 0; i < 2000 && !shown; ++i)
             QTest::qWait(10);
         ASSERT_TRUE(shown) << "the title screen came on screen";
     }
