@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -228,4 +229,153 @@ TEST_F(ShippedDatabase, HoldsTheStationsOfPolishLessons) {
                           "Asuan",     "Rijad",        "Rzym",     "Londyn",   "Bergen",
                           "Moskwa",    "Kijów",        "Jakuck",   "Ojmiakon", "Wierchojańsk"})
         EXPECT_TRUE(names.count(n)) << n;
+}
+
+namespace {
+
+// Zones by warmth: zones 1 and 2 differ in the rhythm of the year, not in its warmth.
+int warmth(int zone) {
+    return zone <= 2 ? 0 : zone - 2;
+}
+
+double kmBetween(const TStacja& a, const TStacja& b) {
+    constexpr double toRadians = 3.14159265358979323846 / 180;
+    double phi1 = a.Szer * toRadians, phi2 = b.Szer * toRadians;
+    double dPhi = phi2 - phi1, dLambda = (b.Dlug - a.Dlug) * toRadians;
+    double h = std::sin(dPhi / 2) * std::sin(dPhi / 2) +
+               std::cos(phi1) * std::cos(phi2) * std::sin(dLambda / 2) * std::sin(dLambda / 2);
+    return 2 * 6371 * std::asin(std::sqrt(std::min(1.0, h)));
+}
+
+constexpr int MountainFrom = 1500; // m: the mountain type
+constexpr int LowlandBelow = 500;  // m
+constexpr double NearKm = 150;     // a lowland this near: a mountain over a lowland
+constexpr double AroundKm = 300;   // the lowland around it
+
+} // namespace
+
+// High stations and the lowland below them, with the zones a geography lesson accepts:
+// mountains in the zone of the lowland around them (Musała as the lowland of Bulgaria, Izaña as
+// the Canaries' coldest lowland, Mauna Loa as Hawaii, Kasprowy Wierch as Kraków, Bogota as the
+// Colombian lowland), plateaus by their own temperatures (Lhasa, Tuotuohe, Denver).
+TEST_F(ShippedDatabase, HighStationsHaveTheZonesALessonExpects) {
+    ASSERT_TRUE(loaded);
+    struct Case {
+        const char* name;
+        int zone;
+        bool mountain;
+    };
+    const Case cases[] = {
+        {"Lhasa", 4, true},           {"Tuotuohe", 6, true},   {"Pagri", 6, true},
+        {"Qumarleb", 6, true},        {"Musała", 4, true},     {"Sofia", 4, false},
+        {"Izana", 3, true},           {"Lanzarote", 3, false}, {"Mauna Loa", 2, true},
+        {"Hilo", 2, false},           {"Denver", 4, true},     {"Bogota", 1, true},
+        {"Kasprowy Wierch", 4, true}, {"Kraków", 4, false},    {"Zakopane", 4, false},
+        {"Singapur", 1, false},       {"Kair", 2, false},      {"Rzym", 3, false},
+        {"Warszawa", 4, false},       {"Jakuck", 5, false},    {"Utqiagvik (Barrow)", 6, false},
+    };
+    for (const Case& c : cases) {
+        int found = 0;
+        for (int i = 1; i <= count(); ++i)
+            if (name(i) == c.name) found = i;
+        ASSERT_NE(found, 0) << c.name;
+        EXPECT_EQ(station(found).Strefa, c.zone) << c.name;
+        EXPECT_EQ(station(found).Typ == 10, c.mountain) << c.name;
+    }
+}
+
+// A mountain station never lands in a zone warmer than the lowland around it. The converter
+// looks at every lowland station of the normals; this file holds some of them, and where one
+// lies near a mountain station the mountain may be no warmer than any lowland station around.
+TEST_F(ShippedDatabase, NoMountainIsWarmerThanTheLowlandAroundIt) {
+    ASSERT_TRUE(loaded);
+    std::set<std::string> judged;
+    for (int i = 1; i <= count(); ++i) {
+        const TStacja& m = station(i);
+        EXPECT_EQ(m.Typ == 10, m.Wys >= MountainFrom) << name(i) << " at " << m.Wys << " m";
+        if (m.Wys < MountainFrom) continue;
+        std::vector<int> around;
+        bool near = false;
+        for (int j = 1; j <= count(); ++j) {
+            const TStacja& l = station(j);
+            if (l.Wys >= LowlandBelow) continue;
+            double km = kmBetween(m, l);
+            if (km > AroundKm) continue;
+            near = near || km <= NearKm;
+            around.push_back(j);
+        }
+        if (!near) continue;
+        judged.insert(name(i));
+        for (int j : around)
+            EXPECT_GE(warmth(m.Strefa), warmth(station(j).Strefa))
+                << name(i) << " (zone " << m.Strefa << ") is warmer than the lowland station "
+                << name(j) << " (zone " << station(j).Strefa << ")";
+    }
+    for (const char* mountain : {"Kasprowy Wierch", "Mauna Loa", "Izana", "Śnieżka"})
+        EXPECT_TRUE(judged.count(mountain)) << mountain << " has no lowland station near it";
+}
+
+TEST_F(ShippedDatabase, NamesAndPlacesReadAsPolishAndNeutral) {
+    ASSERT_TRUE(loaded);
+    std::map<std::string, std::string> placeOf;
+    for (int i = 1; i <= count(); ++i)
+        placeOf[name(i)] = cp1250::ToUtf8(station(i).Polozenie.view());
+    for (const char* renamed : {"Ilirniej", "Tierniej", "Przylądek Grim", "Przylądek Leeuwin",
+                                "Przylądek Smoky", "Wyspa Horn"})
+        EXPECT_TRUE(placeOf.count(renamed)) << renamed;
+    for (const char* old :
+         {"Iliriej", "Tiernej", "Cape Grim", "Cape Leeuwin", "Smoky Cape", "Horn Island"})
+        EXPECT_FALSE(placeOf.count(old)) << old;
+    // Territories are written "territory (state)", as Grenlandia (Dania); Antarctica belongs to
+    // no state.
+    EXPECT_EQ(placeOf["Bermudy"], "Bermudy (Wielka Brytania)");
+    EXPECT_EQ(placeOf["Curaçao"], "Curaçao (Holandia)");
+    EXPECT_EQ(placeOf["Nuuk"], "Grenlandia (Dania)");
+    EXPECT_EQ(placeOf["Wyspa Króla Jerzego"], "Antarktyka, Szetlandy Płd.");
+    for (const auto& [station, place] : placeOf) {
+        EXPECT_EQ(place.find("Antyle"), std::string::npos) << station;
+        if (place.find('(') == std::string::npos) continue;
+        EXPECT_EQ(place.back(), ')') << station << ": " << place;
+        EXPECT_EQ(place.find(','), std::string::npos) << station << ": " << place;
+    }
+}
+
+TEST_F(ShippedDatabase, HoldsTheCitiesTheEvenSpreadPassedOver) {
+    ASSERT_TRUE(loaded);
+    std::set<std::string> names;
+    for (int i = 1; i <= count(); ++i)
+        names.insert(name(i));
+    for (const char* n : {"Monachium", "Hamburg", "Frankfurt nad Menem", "Mediolan", "Wenecja",
+                          "Lyon", "Göteborg", "Port of Spain", "Utqiagvik (Barrow)"})
+        EXPECT_TRUE(names.count(n)) << n;
+}
+
+// The Polish rows of the normals give degrees and minutes, the Egyptian ones whole degrees: the
+// database has them where the stations are.
+TEST_F(ShippedDatabase, StationsLieWhereTheyAre) {
+    ASSERT_TRUE(loaded);
+    struct Case {
+        const char* name;
+        double latitude, longitude;
+    };
+    const Case cases[] = {
+        {"Warszawa", 52.163, 20.961},        {"Kraków", 50.078, 19.785},
+        {"Kasprowy Wierch", 49.232, 19.982}, {"Hel", 54.603, 18.811},
+        {"Suwałki", 54.131, 22.949},         {"Kair", 30.122, 31.406},
+        {"Asuan", 23.964, 32.820},           {"Luksor", 25.671, 32.707},
+        {"Aleksandria", 31.184, 29.949},
+    };
+    for (const Case& c : cases) {
+        int found = 0;
+        for (int i = 1; i <= count(); ++i)
+            if (name(i) == c.name) found = i;
+        ASSERT_NE(found, 0) << c.name;
+        EXPECT_NEAR(station(found).Szer, c.latitude, 0.05) << c.name;
+        EXPECT_NEAR(station(found).Dlug, c.longitude, 0.05) << c.name;
+    }
+    for (int i = 1; i <= count(); ++i) {
+        const TStacja& s = station(i);
+        EXPECT_FALSE(std::floor(s.Szer) == s.Szer && std::floor(s.Dlug) == s.Dlug)
+            << name(i) << " is placed to the whole degree only";
+    }
 }

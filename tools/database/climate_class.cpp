@@ -75,7 +75,16 @@ int dryType(int dryness) {
     return dryness == 2 ? Pustynny : Polpustynny;
 }
 
+// Zones by warmth: 1 and 2 share a level.
+int warmthLevel(int zone) {
+    return zone <= 2 ? 0 : zone - 2;
+}
+
 } // namespace
+
+bool Colder(int a, int b) {
+    return warmthLevel(a) > warmthLevel(b);
+}
 
 double Continentality(double range, double latitude) {
     double radians = std::max(std::abs(latitude), 10.0) * std::numbers::pi / 180;
@@ -96,15 +105,18 @@ int Dryness(const Station& s) {
     return total < threshold / 2 ? 2 : 1;
 }
 
-Class Classify(const Station& s) {
-    std::array<double, 12> reduced{};
+namespace {
+
+// The zone of the station's temperatures shifted by the given number of degrees.
+int zoneOf(const Station& s, double shift) {
+    std::array<double, 12> t{};
     for (int m = 0; m < 12; ++m)
-        reduced[m] = s.temperature[m] + LapseRatePerMetre * s.altitude;
-    auto [coldest, warmest] = std::minmax_element(reduced.begin(), reduced.end());
-    double mean = std::accumulate(reduced.begin(), reduced.end(), 0.0) / 12;
+        t[m] = s.temperature[m] + shift;
+    auto [coldest, warmest] = std::minmax_element(t.begin(), t.end());
+    double mean = std::accumulate(t.begin(), t.end(), 0.0) / 12;
     double range = *warmest - *coldest;
-    int monthsAtTen = static_cast<int>(
-        std::count_if(reduced.begin(), reduced.end(), [](double t) { return t >= 10; }));
+    int monthsAtTen =
+        static_cast<int>(std::count_if(t.begin(), t.end(), [](double v) { return v >= 10; }));
     int dryMonths = static_cast<int>(std::count_if(s.precipitation.begin(), s.precipitation.end(),
                                                    [](double p) { return p < DryMonthBelow; }));
     double latitude = std::abs(s.latitude);
@@ -115,32 +127,45 @@ Class Classify(const Station& s) {
     Halves h = halvesOf(s);
     bool summerDry = h.summerDriest < SummerDryBelow && h.summerDriest < h.winterWettest / 3;
 
-    Class c;
-    if (*warmest < PolarWarmestBelow) {
-        c.strefa = 6;
-    } else if (*warmest < CoolWarmestBelow || monthsAtTen < CoolMonthsAtTenBelow ||
-               mean < BorealMeanBelow) {
-        c.strefa = 5;
-    } else if (*coldest >= TropicalColdestFrom && range <= EquatorialRangeUpTo &&
-               latitude <= EquatorialLatitudeUpTo &&
-               (mountain || (dryness == 0 && dryMonths <= EquatorialDryMonthsUpTo))) {
-        c.strefa = 1;
-    } else if (latitude <= TropicalLatitudeUpTo &&
-               (*coldest >= TropicalColdestFrom || (*coldest >= DryTropicalColdestFrom &&
-                                                    mean >= DryTropicalMeanFrom && dryness > 0))) {
-        c.strefa = 2;
-    } else if (latitude <= SubtropicalLatitudeUpTo && *coldest >= SubtropicalColdestFrom &&
-               (mean >= SubtropicalMeanFrom || (summerDry && mean >= DrySummerMeanFrom))) {
-        c.strefa = 3;
-    } else {
-        c.strefa = 4;
-    }
+    if (*warmest < PolarWarmestBelow) return 6;
+    if (*warmest < CoolWarmestBelow || monthsAtTen < CoolMonthsAtTenBelow || mean < BorealMeanBelow)
+        return 5;
+    if (*coldest >= TropicalColdestFrom && range <= EquatorialRangeUpTo &&
+        latitude <= EquatorialLatitudeUpTo &&
+        (mountain || (dryness == 0 && dryMonths <= EquatorialDryMonthsUpTo)))
+        return 1;
+    if (latitude <= TropicalLatitudeUpTo &&
+        (*coldest >= TropicalColdestFrom ||
+         (*coldest >= DryTropicalColdestFrom && mean >= DryTropicalMeanFrom && dryness > 0)))
+        return 2;
+    if (latitude <= SubtropicalLatitudeUpTo && *coldest >= SubtropicalColdestFrom &&
+        (mean >= SubtropicalMeanFrom || (summerDry && mean >= DrySummerMeanFrom)))
+        return 3;
+    return 4;
+}
 
-    if (mountain) {
+int zoneOf(const Station& s) {
+    int reduced = zoneOf(s, LapseRatePerMetre * s.altitude);
+    if (s.altitude < MountainAltitude) return reduced;
+    if (!s.lowlandZone) return zoneOf(s, 0);
+    return Colder(*s.lowlandZone, reduced) ? *s.lowlandZone : reduced;
+}
+
+} // namespace
+
+Class Classify(const Station& s) {
+    Class c;
+    c.strefa = zoneOf(s);
+    if (s.altitude >= MountainAltitude) {
         c.typ = Gorski;
         return c;
     }
 
+    auto [coldest, warmest] = std::minmax_element(s.temperature.begin(), s.temperature.end());
+    double range = *warmest - *coldest;
+    int dryness = Dryness(s);
+    Halves h = halvesOf(s);
+    bool summerDry = h.summerDriest < SummerDryBelow && h.summerDriest < h.winterWettest / 3;
     double wettest = *std::max_element(s.precipitation.begin(), s.precipitation.end());
     double driest = *std::min_element(s.precipitation.begin(), s.precipitation.end());
     bool monsoonPattern =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 // The climatic zone (Strefa) and climate type (Typ) of a station, after the zones taught in
 // Polish schools (Okołowicz): 1 równikowa, 2 zwrotnikowa, 3 podzwrotnikowa, 4 umiarkowana
@@ -19,17 +20,20 @@ enum Typ : int {
     Morski = 7,           // small range for the latitude (zones 4-6)
     Przejsciowy = 8,      // between maritime and continental (zones 4-6)
     Kontynentalny = 9,    // large range for the latitude (zones 4-6)
-    Gorski = 10,          // a station at 1500 m or higher, in any zone
+    Gorski = 10,          // a station at 1500 m or higher, in any zone (zones 1-6)
     Lodowy = 11,          // every month below freezing (zone 6)
 };
 
 // What the rule reads: monthly mean temperatures (degrees C) and precipitation totals (mm),
-// January first, the latitude (north positive) and the altitude in metres.
+// January first, the latitude (north positive) and the altitude in metres. A mountain station
+// also needs the zone of the lowland around it (see lowland.h), which is empty on a plateau
+// with no lowland near.
 struct Station {
     std::array<double, 12> temperature{};
     std::array<double, 12> precipitation{};
     double latitude = 0;
     double altitude = 0;
+    std::optional<int> lowlandZone;
 };
 
 struct Class {
@@ -41,8 +45,13 @@ struct Class {
 // The lapse rate the zone rule reduces temperatures to sea level with, as the program's own
 // sea-level view does: 0.6 degrees per 100 m.
 inline constexpr double LapseRatePerMetre = 0.006;
-// Stations at this altitude and above are of the mountain type.
+// Stations at this altitude and above are of the mountain type, and their zone heeds the
+// lowland around them.
 inline constexpr double MountainAltitude = 1500;
+
+// Whether zone a is colder than zone b. Zones 1 and 2 are equally warm: they differ in the
+// rhythm of the year, not in its warmth.
+bool Colder(int a, int b);
 
 // Gorczyński's continentality index, 1.7 A / sin(latitude) - 20.4, with A the annual range in
 // degrees; the latitude's sine is kept from falling below that of 10 degrees.
@@ -54,6 +63,11 @@ double Continentality(double range, double latitude);
 // threshold), 2 desert (below half of it).
 int Dryness(const Station& s);
 
+// The zone from the temperatures reduced to sea level, as every station below
+// MountainAltitude gets it. A mountain station rising over a lowland never lands in a zone
+// warmer than that lowland's (the reduction overshoots on peaks); one on a plateau with no
+// lowland near gets the zone of its own temperatures, unreduced. Type as the zone's rules say,
+// Gorski for every mountain station.
 Class Classify(const Station& s);
 
 } // namespace climate

@@ -29,7 +29,7 @@ constexpr std::pair<std::string_view, std::string_view> standIns[] = {
     {"ÿ", "y"},  {"ā", "a"}, {"Ā", "A"}, {"ē", "e"}, {"Ē", "E"}, {"ī", "i"},  {"Ī", "I"},
     {"ō", "o"},  {"Ō", "O"}, {"ū", "u"}, {"Ū", "U"}, {"ș", "ş"}, {"Ș", "Ş"},  {"ț", "ţ"},
     {"Ț", "Ţ"},  {"ğ", "g"}, {"Ğ", "G"}, {"ı", "i"}, {"İ", "I"}, {"œ", "oe"}, {"Œ", "Oe"},
-    {"þ", "th"}, {"ð", "d"}, {"Ð", "D"},
+    {"þ", "th"}, {"ð", "d"}, {"Ð", "D"}, {"ġ", "g"}, {"Ġ", "G"},
 };
 
 // Words that say what kind of station it is rather than where; dropped at the end of a name.
@@ -208,6 +208,13 @@ std::string FormatSourceName(std::string_view raw) {
         out += word;
     }
     return out;
+}
+
+bool NamesADistanceFromAPlace(std::string_view raw) {
+    std::vector<std::string> words = splitWords(raw);
+    for (std::size_t i = 1; i < words.size(); ++i)
+        if (bearings.count(lower(words[i])) && allDigits(words[i - 1])) return true;
+    return false;
 }
 
 std::optional<std::string> ToCp1250(std::string_view utf8) {

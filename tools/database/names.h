@@ -17,6 +17,10 @@ namespace names {
 // Cyrillic look-alike letters that slipped into the Latin names are read as Latin. UTF-8.
 std::string FormatSourceName(std::string_view raw);
 
+// Whether a station name of the normals places the station at a distance and bearing from
+// the place it names ("ABERDEEN_35_WNW", "GAYLORD_9SSW"): the station is not at that place.
+bool NamesADistanceFromAPlace(std::string_view raw);
+
 // UTF-8 text in code page 1250. Letters the code page lacks become their nearest plain
 // letters ("à" -> "a", "ñ" -> "n", "ø" -> "o", "æ" -> "ae", "ș" -> "ş"); nullopt when a
 // character has no such stand-in.

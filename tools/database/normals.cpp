@@ -148,15 +148,33 @@ std::vector<Station> Match(const std::vector<Row>& temperature,
     for (const Row& t : temperature) {
         if (!t.complete()) continue;
         auto found = complete.find(keyOf(t));
-        if (found != complete.end()) stations.push_back({t, *found->second});
+        if (found != complete.end())
+            stations.push_back({t, *found->second, std::nullopt, std::nullopt});
     }
     return stations;
+}
+
+void AttachExtremes(std::vector<Station>& stations, const std::vector<Row>& maximum,
+                    const std::vector<Row>& minimum) {
+    std::map<Key, const Row*> highs, lows;
+    for (const Row& r : maximum)
+        highs.emplace(keyOf(r), &r);
+    for (const Row& r : minimum)
+        lows.emplace(keyOf(r), &r);
+    for (Station& s : stations) {
+        if (auto h = highs.find(keyOf(s.temperature)); h != highs.end()) s.maximum = *h->second;
+        if (auto l = lows.find(keyOf(s.temperature)); l != lows.end()) s.minimum = *l->second;
+    }
 }
 
 std::vector<Station> LoadFolder(const std::filesystem::path& folder) {
     std::vector<Row> t = ParseFile(readFile(folder / TemperatureFile));
     std::vector<Row> p = ParseFile(readFile(folder / PrecipitationFile));
-    return Match(t, p);
+    std::vector<Row> high = ParseFile(readFile(folder / MaximumFile));
+    std::vector<Row> low = ParseFile(readFile(folder / MinimumFile));
+    std::vector<Station> stations = Match(t, p);
+    AttachExtremes(stations, high, low);
+    return stations;
 }
 
 } // namespace normals

@@ -39,20 +39,29 @@ std::optional<Row> ParseRow(std::string_view line);
 std::vector<Row> ParseFile(std::string_view text);
 
 // A station of the normals: the same ID, name and coordinates in the temperature and the
-// precipitation file (the ID alone is not unique), every month of both present.
+// precipitation file (the ID alone is not unique), every month of both present; the mean
+// daily maximum and minimum where those files have the station.
 struct Station {
     Row temperature;
     Row precipitation;
+    std::optional<Row> maximum;
+    std::optional<Row> minimum;
 };
 
 // The stations with all twelve months of both, in the order of the temperature file.
 std::vector<Station> Match(const std::vector<Row>& temperature,
                            const std::vector<Row>& precipitation);
 
+// Gives each station its rows of the maximum and minimum files (by the same key as Match).
+void AttachExtremes(std::vector<Station>& stations, const std::vector<Row>& maximum,
+                    const std::vector<Row>& minimum);
+
 inline constexpr const char* TemperatureFile = "wmo_normals_9120_TAVG.csv";
 inline constexpr const char* PrecipitationFile = "wmo_normals_9120_PRCP.csv";
+inline constexpr const char* MaximumFile = "wmo_normals_9120_TMAX.csv";
+inline constexpr const char* MinimumFile = "wmo_normals_9120_TMIN.csv";
 
-// Reads and matches the two files of a folder; throws std::runtime_error naming a file that
+// Reads and matches the four files of a folder; throws std::runtime_error naming a file that
 // cannot be read.
 std::vector<Station> LoadFolder(const std::filesystem::path& folder);
 

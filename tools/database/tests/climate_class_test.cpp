@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -10,7 +11,8 @@ using climate::Station;
 
 namespace {
 
-// Classic stations of Polish geography lessons, with their 1991-2020 normals (degrees C, mm).
+// Classic stations of Polish geography lessons, with their 1991-2020 normals (degrees C, mm);
+// a mountain station with the zone of the lowland around it, or none on a plateau.
 struct ClassicCase {
     std::string name;
     std::array<double, 12> temperature;
@@ -18,6 +20,7 @@ struct ClassicCase {
     double latitude;
     double altitude;
     Class expected;
+    std::optional<int> lowland = std::nullopt;
 };
 
 void PrintTo(const ClassicCase& c, std::ostream* os) {
@@ -25,7 +28,7 @@ void PrintTo(const ClassicCase& c, std::ostream* os) {
 }
 
 Station stationOf(const ClassicCase& c) {
-    return Station{c.temperature, c.precipitation, c.latitude, c.altitude};
+    return Station{c.temperature, c.precipitation, c.latitude, c.altitude, c.lowland};
 }
 
 class ClassicStation : public ::testing::TestWithParam<ClassicCase> {};
@@ -58,7 +61,8 @@ const ClassicCase classics[] = {
      {33, 51, 83, 117, 109, 57, 49, 44, 57, 108, 107, 61},
      4.706,
      2547,
-     {1, Gorski}},
+     {1, Gorski},
+     1},
     // Zone 2: monsoon, savanna, desert, steppe; a range over 5 degrees keeps Darwin out of
     // zone 1 although it lies at 12 S.
     {"Dhaka",
@@ -152,9 +156,10 @@ const ClassicCase classics[] = {
     {"Kasprowy Wierch",
      {-7.4, -7.8, -6.1, -1.6, 3, 6.7, 8.6, 8.9, 4.6, 1.2, -2.6, -6.1},
      {105, 98, 113, 127, 186, 208, 248, 172, 158, 123, 118, 108},
-     49.136,
+     49.227,
      1991,
-     {4, Gorski}},
+     {4, Gorski},
+     4},
     {"Astrachań",
      {-3.6, -3, 3.2, 11.3, 18.5, 23.8, 26.1, 24.6, 18, 10.9, 3.1, -1.8},
      {14, 12, 17, 25, 28, 25, 22, 16, 16, 19, 17, 18},
@@ -181,6 +186,50 @@ const ClassicCase classics[] = {
      64.804,
      132,
      {5, Kontynentalny}},
+    // Mountains never in a warmer zone than the lowland around them, which the reduction to
+    // sea level alone would give them: Musała (reduced: 3) as Sofia below it, Izaña (2) as
+    // the coldest of the Canaries, Lanzarote; Mauna Loa in the tropical zone of Hawaii. A
+    // plateau with no lowland near takes its own temperatures: Lhasa (reduced: 2), Tuotuohe
+    // (3, a tundra climate), Denver (3).
+    {"Musała",
+     {-9.7, -10, -8.2, -4.8, -0.2, 3.7, 6, 6.4, 2.6, -0.3, -4.3, -8.1},
+     {75, 74, 95, 98, 88, 80, 72, 55, 48, 40, 40, 68},
+     42.179,
+     2925,
+     {4, Gorski},
+     4},
+    {"Izaña",
+     {4.9, 4.8, 6.5, 8.2, 10.7, 14.4, 18.2, 18, 14.5, 10.9, 7.7, 6.1},
+     {56, 50, 33, 19, 4, 0, 0, 10, 6, 33, 51, 60},
+     28.309,
+     2371,
+     {3, Gorski},
+     3},
+    {"Mauna Loa",
+     {6.2, 5.7, 5.9, 7.1, 8.6, 9.6, 9.5, 9.4, 9.2, 8.7, 7.1, 6.4},
+     {28, 26, 49, 22, 15, 11, 32, 60, 17, 37, 31, 33},
+     19.535,
+     3407,
+     {2, Gorski},
+     2},
+    {"Lhasa",
+     {-0.3, 2.7, 6.1, 9.2, 13.2, 16.7, 16.5, 15.8, 14.2, 9.8, 4.1, 0.3},
+     {1, 2, 4, 8, 31, 84, 140, 130, 65, 6, 1, 1},
+     29.67,
+     3650,
+     {4, Gorski}},
+    {"Tuotuohe",
+     {-15.3, -12.2, -7.9, -3.1, 1.7, 5.7, 8.4, 8.1, 4.5, -2.8, -10.2, -14.4},
+     {2, 2, 2, 7, 24, 66, 80, 73, 47, 8, 2, 1},
+     34.22,
+     4535,
+     {6, Gorski}},
+    {"Denver",
+     {-0.2, 0.4, 5.3, 8.8, 14.1, 20.1, 23.9, 22.7, 18.2, 10.6, 4.1, -0.5},
+     {10, 10, 22, 43, 55, 49, 54, 40, 34, 25, 16, 9},
+     39.833,
+     1650,
+     {4, Gorski}},
     // Zone 6: tundra by the sea and inland.
     {"Nuuk",
      {-7.7, -8.3, -7.8, -3.2, 1.1, 4.7, 7, 6.7, 3.9, 0.1, -3.3, -5.3},
@@ -249,6 +298,50 @@ TEST(ZoneLimits, AltitudeIsReducedToSeaLevelBeforeTheZoneIsChosen) {
     EXPECT_NE(Classify(high).typ, Gorski);
     high.altitude = 1500;
     EXPECT_EQ(Classify(high).typ, Gorski);
+}
+
+TEST(MountainZone, NeverWarmerThanTheLowlandAround) {
+    // 8 to 14 degrees at 2000 m: reduced to sea level 20 to 26, tropical at 25 degrees.
+    Station peak = seasonal(8, 14, 80, 25);
+    peak.altitude = 2000;
+    struct Case {
+        int lowland;
+        int expected;
+    };
+    // A colder lowland sets the zone; an equally warm or warmer one leaves the reduced zone:
+    // zones 1 and 2 are equally warm.
+    for (Case c : {Case{3, 3}, Case{4, 4}, Case{5, 5}, Case{1, 2}, Case{2, 2}}) {
+        peak.lowlandZone = c.lowland;
+        EXPECT_EQ(Classify(peak), (Class{c.expected, Gorski})) << "lowland " << c.lowland;
+    }
+    // A reduced zone colder than the lowland's stays: -12 to 6 degrees at 2500 m, 47 N.
+    Station cold = seasonal(-12, 6, 80, 47);
+    cold.altitude = 2500;
+    cold.lowlandZone = 3;
+    EXPECT_EQ(Classify(cold).strefa, 4);
+}
+
+TEST(MountainZone, APlateauWithoutLowlandTakesItsOwnTemperatures) {
+    // The same temperatures at 2000 m with no lowland near: their own zone, not the reduced.
+    Station plateau = seasonal(8, 14, 80, 25);
+    plateau.altitude = 2000;
+    EXPECT_EQ(Classify(plateau), (Class{5, Gorski}));
+    // Below the mountain altitude the lowland is not asked: the reduced zone.
+    Station hill = seasonal(10, 16, 80, 25);
+    hill.altitude = 1499;
+    hill.lowlandZone = 5;
+    EXPECT_EQ(Classify(hill).strefa, 2);
+    EXPECT_NE(Classify(hill).typ, Gorski);
+}
+
+TEST(MountainZone, ZonesOneAndTwoAreEquallyWarm) {
+    EXPECT_FALSE(Colder(2, 1));
+    EXPECT_FALSE(Colder(1, 2));
+    EXPECT_TRUE(Colder(3, 2));
+    EXPECT_TRUE(Colder(3, 1));
+    EXPECT_TRUE(Colder(6, 5));
+    EXPECT_FALSE(Colder(4, 4));
+    EXPECT_FALSE(Colder(4, 5));
 }
 
 TEST(ZoneLimits, EquatorialNeedsASmallRangeALowLatitudeAndRain) {

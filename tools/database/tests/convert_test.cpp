@@ -16,7 +16,8 @@
 
 namespace {
 
-// A station of the normals with months given in tenths.
+// A station of the normals with months given in tenths; coordinates written as the
+// shortest decimals.
 normals::Station station(const std::string& country, const std::string& name, double lat,
                          double lon, double elevation, const std::array<int, 12>& t,
                          const std::array<int, 12>& p) {
@@ -28,9 +29,11 @@ normals::Station station(const std::string& country, const std::string& name, do
         r->latitude = lat;
         r->longitude = lon;
         r->elevation = elevation;
-        std::ostringstream text;
-        text << lat;
-        r->latitudeText = text.str();
+        std::ostringstream latText, lonText;
+        latText << lat;
+        lonText << lon;
+        r->latitudeText = latText.str();
+        r->longitudeText = lonText.str();
     }
     for (int m = 0; m < 12; ++m) {
         s.temperature.tenths[m] = t[m];
@@ -47,10 +50,43 @@ normals::Station sample(const std::string& country, const std::string& name, dou
     return station(country, name, lat, lon, 100, warsawT, warsawP);
 }
 
-const tables::Countries countries = {{"Poland", "Polska"},
-                                     {"Germany", "Niemcy"},
-                                     {"Russian_Federation_(In_Asia)", "Rosja"},
-                                     {"United_States", "Stany Zjednoczone"}};
+const tables::Countries countries = {{"Poland", {"Polska", {"Poland", "PL"}}},
+                                     {"Germany", {"Niemcy", {"Germany"}}},
+                                     {"Egypt", {"Egipt", {"Egypt", "EG"}}},
+                                     {"Guatemala", {"Gwatemala", {"Guatemala"}}},
+                                     {"Bulgaria", {"Bułgaria", {"Bulgaria"}}},
+                                     {"Russian_Federation_(In_Asia)", {"Rosja", {"Russia"}}},
+                                     {"United_States", {"Stany Zjednoczone", {"United States"}}}};
+
+// A table entry: country, station, name, marks ("+", "-") and coordinates as in stacje.txt.
+tables::StationEntry entry(const std::string& country, const std::string& name,
+                           const std::string& nazwa = "", const std::string& marks = "",
+                           tables::Coordinates coordinates = {}) {
+    tables::StationEntry e;
+    e.line = 7;
+    e.country = country;
+    e.station = name;
+    e.name = nazwa;
+    e.include = marks.find('+') != std::string::npos;
+    e.leaveOut = marks.find('-') != std::string::npos;
+    e.coordinates = coordinates;
+    return e;
+}
+
+tables::Coordinates given(double lat, double lon) {
+    return {tables::Coordinates::Given, lat, lon};
+}
+
+const TStacja* named(const convert::Result& r, const std::string& name) {
+    for (const TStacja& s : r.stations)
+        if (cp1250::ToUtf8(s.Nazwa.view()) == name) return &s;
+    return nullptr;
+}
+
+bool mentions(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
 
 std::string text(const ShortString<MaxNameLength>& s) {
     return cp1250::ToUtf8(s.view());
@@ -119,11 +155,10 @@ TEST(Build, NamesPlacesAndSortsInPolishOrder) {
         sample("Germany", "Berlin-Dahlem-FU", 52.5, 13.3),
         sample("Poland", "LublinRadawiec", 51.1, 22.2),
     };
-    std::vector<tables::StationEntry> entries = {
-        {1, "Poland", "LodzLublinek", {}, "Łódź", "", false, false},
-        {2, "Poland", "Zakopane", {}, "", "Polska, Podhale", false, false},
-        {3, "Germany", "Berlin-Dahlem-FU", {}, "Berlin", "", false, false},
-    };
+    std::vector<tables::StationEntry> entries = {entry("Poland", "LodzLublinek", "Łódź"),
+                                                 entry("Poland", "Zakopane"),
+                                                 entry("Germany", "Berlin-Dahlem-FU", "Berlin")};
+    entries[1].location = "Polska, Podhale";
     convert::Result r = convert::Build(stations, countries, entries);
     ASSERT_EQ(r.stations.size(), 4u);
     std::vector<std::string> names;
@@ -152,10 +187,10 @@ TEST(Build, RequiredStationsComeFirstAndTheRestSpreadOut) {
     };
     for (int i = 0; i < 1200; ++i)
         stations.push_back(
-            sample("Poland", nameOf(i), -60 + (i % 40) * 3.0, -170 + (i / 40) * 11.0));
+            sample("Poland", nameOf(i), -59.5 + (i % 40) * 3.0, -169.5 + (i / 40) * 11.0));
     std::vector<tables::StationEntry> entries = {
-        {1, "Poland", nameOf(1199), {}, "Wymagana", "", true, false},
-        {2, "Poland", nameOf(0), {}, "", "", false, true}, // left out
+        entry("Poland", nameOf(1199), "Wymagana", "+"),
+        entry("Poland", nameOf(0), "", "-"),
     };
     convert::Result r = convert::Build(stations, countries, entries);
     EXPECT_EQ(r.stations.size(), convert::Capacity);
@@ -169,14 +204,14 @@ TEST(Build, RequiredStationsComeFirstAndTheRestSpreadOut) {
 }
 
 TEST(Build, ClashingNamesTakeTheirCountriesOrNeedTheTable) {
-    std::vector<normals::Station> stations = {sample("Poland", "Springfield", 50, 20),
-                                              sample("Germany", "SPRINGFIELD", 52, 13)};
+    std::vector<normals::Station> stations = {sample("Poland", "Springfield", 50.1, 20.1),
+                                              sample("Germany", "SPRINGFIELD", 52.1, 13.1)};
     convert::Result r = convert::Build(stations, countries, {});
     ASSERT_EQ(r.stations.size(), 2u);
     EXPECT_EQ(text(r.stations[0].Nazwa), "Springfield (Niemcy)");
     EXPECT_EQ(text(r.stations[1].Nazwa), "Springfield (Polska)");
     // "Springfield (Stany Zjednoczone)" would not fit 28 bytes: the table must name it.
-    stations[1] = sample("United_States", "SPRINGFIELD", 39, -89);
+    stations[1] = sample("United_States", "SPRINGFIELD", 39.1, -89.1);
     EXPECT_THROW(convert::Build(stations, countries, {}), std::runtime_error);
 
     // In one country the table must tell them apart; the message names both rows.
@@ -189,8 +224,9 @@ TEST(Build, ClashingNamesTakeTheirCountriesOrNeedTheTable) {
         EXPECT_NE(std::string(e.what()).find("@53.8"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("@54.4"), std::string::npos) << e.what();
     }
-    std::vector<tables::StationEntry> entries = {{1, "Poland", "Mikhaylovka", std::string("54.4"),
-                                                  "Michajłowka Północna", "", false, false}};
+    std::vector<tables::StationEntry> entries = {
+        entry("Poland", "Mikhaylovka", "Michajłowka Północna")};
+    entries[0].latitude = "54.4";
     EXPECT_EQ(convert::Build(stations, countries, entries).stations.size(), 2u);
 }
 
@@ -198,7 +234,7 @@ TEST(Build, TableEntriesMustMatchExactlyOneUsableStation) {
     std::vector<normals::Station> stations = {sample("Poland", "Hel", 54.6, 18.8),
                                               sample("Poland", "Twin", 50, 20),
                                               sample("Poland", "Twin", 51, 21)};
-    stations.push_back(station("Poland", "Nowhere", 52, 21, -876.5, warsawT, warsawP));
+    stations.push_back(station("Poland", "Nowhere", 52.5, 21.5, -876.5, warsawT, warsawP));
     auto fails = [&](tables::StationEntry e, const std::string& why) {
         try {
             convert::Build(stations, countries, {e});
@@ -208,10 +244,11 @@ TEST(Build, TableEntriesMustMatchExactlyOneUsableStation) {
             EXPECT_NE(std::string(error.what()).find("line 7"), std::string::npos);
         }
     };
-    fails({7, "Poland", "Hell", {}, "", "", false, false}, "matches no station");
-    fails({7, "Germany", "Hel", {}, "", "", false, false}, "matches no station");
-    fails({7, "Poland", "Twin", {}, "", "", false, false}, "several");
-    fails({7, "Poland", "Nowhere", {}, "", "", true, false}, "unusable");
+    fails(entry("Poland", "Hell"), "matches no station");
+    fails(entry("Germany", "Hel"), "matches no station");
+    fails(entry("Germany", "*", "", "-"), "matches no station");
+    fails(entry("Poland", "Twin"), "several");
+    fails(entry("Poland", "Nowhere", "", "+"), "unusable");
     // A missing altitude is not a station to take: it is dropped without an entry.
     stations.erase(stations.begin() + 1, stations.begin() + 3);
     convert::Result r = convert::Build(stations, countries, {});
@@ -221,33 +258,270 @@ TEST(Build, TableEntriesMustMatchExactlyOneUsableStation) {
 }
 
 TEST(Build, RefusesLettersTheCodePageCannotHold) {
-    std::vector<tables::StationEntry> entries = {
-        {1, "Poland", "Hel", {}, "Хель", "", false, false}};
+    std::vector<tables::StationEntry> entries = {entry("Poland", "Hel", "Хель")};
     EXPECT_THROW(convert::Build({sample("Poland", "Hel", 54.6, 18.8)}, countries, entries),
                  std::runtime_error);
 }
 
+TEST(Coordinates, DegreesAndMinutesBecomeDecimalDegrees) {
+    struct Case {
+        double published;
+        double expected;
+    };
+    for (Case c : {Case{52.095, 52 + 9.5 / 60}, Case{20.574, 20 + 57.4 / 60},
+                   Case{-33.301, -(33 + 30.1 / 60)}, Case{12.59, 12 + 59.0 / 60}, Case{7.0, 7.0},
+                   Case{-0.5, -50.0 / 60}}) {
+        std::optional<double> d = convert::FromDegreesMinutes(c.published);
+        ASSERT_TRUE(d) << c.published;
+        EXPECT_NEAR(*d, c.expected, 1e-9) << c.published;
+    }
+    EXPECT_FALSE(convert::FromDegreesMinutes(12.6));
+    EXPECT_FALSE(convert::FromDegreesMinutes(-49.75));
+}
+
+TEST(Build, ReadsACountrysCoordinatesAsTheTableSays) {
+    std::vector<normals::Station> stations = {
+        station("Poland", "WarszawaOkecie", 52.095, 20.574, 106, warsawT, warsawP),
+        sample("Germany", "Berlin-Dahlem-FU", 52.453, 13.301)};
+    std::vector<tables::StationEntry> entries = {
+        entry("Poland", "*", "", "", {tables::Coordinates::DegreesMinutes}),
+        entry("Poland", "WarszawaOkecie", "Warszawa")};
+    convert::Result r = convert::Build(stations, countries, entries);
+    const TStacja* warszawa = named(r, "Warszawa");
+    ASSERT_TRUE(warszawa);
+    EXPECT_NEAR(warszawa->Szer, 52.1583, 1e-4);
+    EXPECT_NEAR(warszawa->Dlug, 20.9567, 1e-4);
+    EXPECT_TRUE(mentions(r.moved, "WarszawaOkecie"));
+    // The other country keeps its decimals.
+    const TStacja* berlin = named(r, "Berlin-Dahlem-FU");
+    ASSERT_TRUE(berlin);
+    EXPECT_FLOAT_EQ(berlin->Szer, 52.453f);
+    EXPECT_EQ(r.moved.size(), 1u);
+    // A fraction of .60 or more is no minute: the rule does not fit the country.
+    stations.push_back(sample("Poland", "Hel", 54.604, 18.812));
+    try {
+        convert::Build(stations, countries, entries);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Hel"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("minutes"), std::string::npos) << e.what();
+    }
+}
+
+TEST(Build, LeavesOutWholeDegreeCoordinatesUnlessTheTableGivesThem) {
+    // Hurghada published at 27 N 33 E lies 80 km inland; the gazetteer has the airport.
+    std::vector<normals::Station> stations = {
+        sample("Egypt", "HurghadaAP", 27, 33), sample("Egypt", "Minya", 28, 30),
+        sample("Egypt", "Asswan", 23, 32), sample("Egypt", "Alexandria", 31.2, 29)};
+    std::vector<tables::StationEntry> entries = {
+        entry("Egypt", "HurghadaAP", "Hurghada", "", given(27.150, 33.717)),
+        entry("Egypt", "Asswan", "Asuan", "+", given(23.967, 32.783))};
+    convert::Result r = convert::Build(stations, countries, entries);
+    ASSERT_EQ(r.stations.size(), 3u);
+    const TStacja* hurghada = named(r, "Hurghada");
+    ASSERT_TRUE(hurghada);
+    EXPECT_FLOAT_EQ(hurghada->Szer, 27.150f);
+    EXPECT_FLOAT_EQ(hurghada->Dlug, 33.717f);
+    // North of the Tropic of Cancer, east of the Nile, as Aswan lies.
+    ASSERT_TRUE(named(r, "Asuan"));
+    EXPECT_GT(named(r, "Asuan")->Szer, 23.44f);
+    EXPECT_FALSE(named(r, "Minya"));
+    EXPECT_TRUE(mentions(r.leftOut, "Minya"));
+    EXPECT_TRUE(named(r, "Alexandria")) << "one whole coordinate is not a cut row";
+    // A station a lesson needs cannot be left out that way: the table must place it.
+    entries[1].coordinates = {};
+    EXPECT_THROW(convert::Build(stations, countries, entries), std::runtime_error);
+}
+
+TEST(Build, LeavesOutACountryTheTableLeavesOut) {
+    std::vector<normals::Station> stations = {sample("Guatemala", "Insivumeh_NA", 14.587, -90.533),
+                                              sample("Guatemala", "La_Aurora", 14.586, -90.528),
+                                              sample("Poland", "Hel", 54.604, 18.812)};
+    convert::Result r = convert::Build(stations, countries, {entry("Guatemala", "*", "", "-")});
+    ASSERT_EQ(r.stations.size(), 1u);
+    EXPECT_EQ(text(r.stations[0].Nazwa), "Hel");
+}
+
+namespace {
+
+// Rows of the normals with their maximum and minimum, in tenths.
+normals::Station withExtremes(normals::Station s, const std::array<int, 12>& high,
+                              const std::array<int, 12>& low) {
+    s.maximum = s.temperature;
+    s.minimum = s.temperature;
+    for (int m = 0; m < 12; ++m) {
+        s.maximum->tenths[m] = high[m];
+        s.minimum->tenths[m] = low[m];
+    }
+    return s;
+}
+
+const std::array<int, 12> warsawX = {10, 26, 74, 145, 198, 231, 252, 247, 191, 129, 65, 23};
+const std::array<int, 12> warsawN = {-40, -33, -6, 40, 88, 124, 145, 138, 95, 50, 13, -25};
+
+} // namespace
+
+TEST(Build, RepairsARequiredStationAndLeavesOutTheRestThatContradictThemselves) {
+    // July written as 26.7 where its own maximum and minimum say 19.8.
+    std::array<int, 12> brokenJuly = warsawT;
+    brokenJuly[6] = 267;
+    std::vector<normals::Station> stations = {
+        withExtremes(station("Poland", "Kalisz", 51.78, 18.08, 138, brokenJuly, warsawP), warsawX,
+                     warsawN),
+        withExtremes(station("Poland", "Koło", 52.2, 18.66, 116, brokenJuly, warsawP), warsawX,
+                     warsawN),
+        withExtremes(sample("Poland", "Hel", 54.6, 18.81), warsawX, warsawN)};
+    convert::Result r =
+        convert::Build(stations, countries, {entry("Poland", "Kalisz", "Kalisz", "+")});
+    ASSERT_TRUE(named(r, "Kalisz"));
+    EXPECT_EQ(named(r, "Kalisz")->T[7], 198);
+    ASSERT_EQ(r.repaired.size(), 1u);
+    EXPECT_NE(r.repaired[0].find("month 7 26.7 -> 19.8"), std::string::npos) << r.repaired[0];
+    EXPECT_FALSE(named(r, "Koło"));
+    EXPECT_TRUE(mentions(r.leftOut, "Koło"));
+    EXPECT_TRUE(named(r, "Hel"));
+
+    // Guatemala City's year lies 2.9 degrees off its own maxima and minima: no month to mend.
+    stations.push_back(
+        withExtremes(station("Guatemala", "Insivumeh_NA", 14.587, -90.533, 1502,
+                             {119, 129, 143, 154, 151, 149, 146, 146, 143, 136, 125, 122}, warsawP),
+                     {170, 182, 197, 205, 195, 188, 189, 189, 182, 176, 169, 170},
+                     {3, 6, 20, 41, 54, 59, 52, 53, 56, 47, 25, 11}));
+    EXPECT_TRUE(mentions(convert::Build(stations, countries, {}).leftOut, "Insivumeh_NA"));
+    try {
+        convert::Build(stations, countries, {entry("Guatemala", "Insivumeh_NA", "Gwatemala", "+")});
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("contradicts itself"), std::string::npos) << e.what();
+    }
+}
+
+namespace {
+
+// Musała (2925 m) and the lowland below it; reduced to sea level alone it would be
+// subtropical.
+normals::Station musala(double lat, double lon) {
+    return station("Bulgaria", "MusalaPeak", lat, lon, 2925,
+                   {-97, -100, -82, -48, -2, 37, 60, 64, 26, -3, -43, -81},
+                   {750, 740, 950, 980, 880, 800, 720, 550, 480, 400, 400, 680});
+}
+
+} // namespace
+
+TEST(Build, AMountainStationIsNoWarmerThanTheLowlandAroundIt) {
+    std::vector<normals::Station> stations = {musala(42.179, 23.585),
+                                              sample("Bulgaria", "Lowland", 42.6, 23.9),
+                                              sample("Bulgaria", "FarLowland", 44.6, 23.9)};
+    convert::Result r =
+        convert::Build(stations, countries, {entry("Bulgaria", "MusalaPeak", "Musała")});
+    ASSERT_TRUE(named(r, "Musała"));
+    EXPECT_EQ(named(r, "Musała")->Strefa, named(r, "Lowland")->Strefa);
+    EXPECT_EQ(named(r, "Musała")->Strefa, 4);
+    EXPECT_EQ(named(r, "Musała")->Typ, climate::Gorski);
+    // A plateau: no lowland within 150 km, and its own temperatures say tundra.
+    stations.erase(stations.begin() + 1);
+    r = convert::Build(stations, countries, {entry("Bulgaria", "MusalaPeak", "Musała")});
+    ASSERT_TRUE(named(r, "Musała"));
+    EXPECT_EQ(named(r, "Musała")->Strefa, 6);
+}
+
+TEST(Build, ChecksTheCoordinatesAgainstTheGazetteer) {
+    std::vector<gazetteer::Entry> places = {
+        {"helx", "Egypt", {"luxor"}, 25.667, 32.700},
+        {"hesn", "Egypt", {"asswan"}, 23.967, 32.783},
+        {"heca", "Egypt", {"cairo"}, 30.133, 31.400},
+        {"heax", "Egypt", {"alexandria", "nouzha"}, 31.200, 29.950},
+    };
+    tables::Coordinates checked{tables::Coordinates::Checked};
+    std::vector<normals::Station> stations = {
+        sample("Egypt", "Luxor", 25.001, 32.001),         // 100 km off: reported
+        sample("Egypt", "Asswan", 23.001, 32.001),        // placed by the table
+        sample("Egypt", "CairoAP", 30.001, 31.001),       // 41 km off, looked at
+        sample("Egypt", "AlexandriaNouzha", 31.2, 29.95), // near, but marked
+        sample("Egypt", "Minya", 28.1, 30.7)};            // no namesake
+    std::vector<tables::StationEntry> entries = {
+        entry("Egypt", "Asswan", "Asuan", "", given(23.967, 32.783)),
+        entry("Egypt", "CairoAP", "Kair", "", checked),
+        entry("Egypt", "AlexandriaNouzha", "Aleksandria", "", checked)};
+    convert::Result r = convert::Build(stations, countries, entries, &places);
+    EXPECT_TRUE(r.gazetteerChecked);
+    ASSERT_EQ(r.coordinateFindings.size(), 2u);
+    EXPECT_TRUE(mentions(r.coordinateFindings, "Luxor"));
+    EXPECT_TRUE(mentions(r.coordinateFindings, "AlexandriaNouzha"));
+    ASSERT_EQ(r.checkedFar.size(), 1u);
+    EXPECT_TRUE(mentions(r.checkedFar, "CairoAP"));
+    // Without a gazetteer nothing is checked, and the stations are the same.
+    convert::Result unchecked = convert::Build(stations, countries, entries);
+    EXPECT_FALSE(unchecked.gazetteerChecked);
+    EXPECT_TRUE(unchecked.coordinateFindings.empty());
+    EXPECT_EQ(database::FormatStations(unchecked.stations), database::FormatStations(r.stations));
+}
+
+namespace {
+
+std::filesystem::path sourceRoot() {
+    return AURIVEL_SOURCE_DIR;
+}
+
+std::filesystem::path normalsFolder() {
+    return sourceRoot().parent_path() / "shared/data/wmo-normals-1991-2020";
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+convert::Result buildShipped(const std::vector<gazetteer::Entry>* places = nullptr) {
+    std::filesystem::path tables = sourceRoot() / "tools/database";
+    return convert::Build(normals::LoadFolder(normalsFolder()),
+                          tables::ParseCountries(readFile(tables / "kraje.txt")),
+                          tables::ParseStations(readFile(tables / "stacje.txt")), places);
+}
+
+} // namespace
+
 // The committed data/Baza.txt is what the converter makes from the normals and the tables
 // now: a change of either without a new file shows here.
 TEST(ShippedFile, IsUpToDateWithTheNormalsAndTheTables) {
-    std::filesystem::path root = AURIVEL_SOURCE_DIR;
-    std::filesystem::path data = root.parent_path() / "shared/data/wmo-normals-1991-2020";
-    if (!std::filesystem::exists(data / normals::TemperatureFile))
-        GTEST_SKIP() << "the normals are not at " << data;
-    auto read = [](const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    };
-    convert::Result r = convert::Build(
-        normals::LoadFolder(data), tables::ParseCountries(read(root / "tools/database/kraje.txt")),
-        tables::ParseStations(read(root / "tools/database/stacje.txt")));
+    if (!std::filesystem::exists(normalsFolder() / normals::TemperatureFile))
+        GTEST_SKIP() << "the normals are not at " << normalsFolder();
+    convert::Result r = buildShipped();
     EXPECT_TRUE(r.warnings.empty()) << r.warnings.front();
     std::string made = database::FormatStations(r.stations);
-    std::string shipped = read(root / "data/Baza.txt");
+    std::string shipped = readFile(sourceRoot() / "data/Baza.txt");
     auto [a, b] = std::mismatch(made.begin(), made.end(), shipped.begin(), shipped.end());
     EXPECT_TRUE(a == made.end() && b == shipped.end())
         << "data/Baza.txt differs from line " << std::count(made.begin(), a, '\n') + 1
         << "; run aurivel-database-convert and commit it";
+}
+
+// Faulty rows of the normals stay out: Fahud's broken May and June, Kamarang's means
+// below their own minima, La Cabrera's altitude; Guatemala's rows by the table.
+TEST(ShippedFile, LeavesOutTheRowsThatContradictThemselves) {
+    if (!std::filesystem::exists(normalsFolder() / normals::TemperatureFile))
+        GTEST_SKIP() << "the normals are not at " << normalsFolder();
+    convert::Result r = buildShipped();
+    for (const char* row : {"Fahud_Airport", "Kamarang", "La_Cabrera_", "Minya", "AbuSimbel"})
+        EXPECT_TRUE(mentions(r.leftOut, row)) << row;
+    for (const std::string& source : r.sources)
+        EXPECT_FALSE(source.starts_with("Guatemala")) << source;
+}
+
+// Every station lies within 25 km of its namesake in the gazetteer, or the table says why not.
+// The gazetteer is Debian's weather-util-data, which scripts/install-deps installs.
+TEST(ShippedFile, StationsLieNearTheirGazetteerNamesakes) {
+    if (!std::filesystem::exists(normalsFolder() / normals::TemperatureFile))
+        GTEST_SKIP() << "the normals are not at " << normalsFolder();
+    ASSERT_TRUE(std::filesystem::exists(gazetteer::DefaultFile))
+        << gazetteer::DefaultFile << " is missing: run scripts/install-deps";
+    std::vector<gazetteer::Entry> places = gazetteer::Load(gazetteer::DefaultFile);
+    convert::Result r = buildShipped(&places);
+    for (const std::string& finding : r.coordinateFindings)
+        ADD_FAILURE() << finding;
+    // The Polish and Egyptian stations, which the table moves, lie by their namesakes now.
+    for (const char* moved : {"WarszawaOkecie", "KrakowBalice", "CairoAP", "Asswan", "Luxor"})
+        EXPECT_FALSE(mentions(r.checkedFar, moved)) << moved;
 }

@@ -48,15 +48,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "EJEN",
                  "Tejen"}));
 
+TEST(SourceName, SaysWhenTheStationLiesAwayFromThePlace) {
+    for (const char* away : {"ABERDEEN_35_WNW", "GAYLORD_9SSW", "AUSTIN_33_NW", "MAUNA_LOA_5_NNE"})
+        EXPECT_TRUE(names::NamesADistanceFromAPlace(away)) << away;
+    for (const char* at :
+         {"ABERDEEN", "RhylNo2", "ORLAND_III", "SAL", "NEW_YORK_CNTRL_PK_TWR", "Berlin-Dahlem-FU"})
+        EXPECT_FALSE(names::NamesADistanceFromAPlace(at)) << at;
+}
+
 TEST(Cp1250Text, KeepsWhatTheCodePageHoldsAndReplacesTheRest) {
     struct Case {
         const char* utf8;
         const char* expectedUtf8;
     };
-    for (const Case& c : {Case{"Kraków, Łódź, Źródła", "Kraków, Łódź, Źródła"},
-                          Case{"Zürich, Genève", "Zürich, Geneve"}, Case{"São Tomé", "Sao Tomé"},
-                          Case{"Ålesund, Tromsø", "Alesund, Tromso"},
-                          Case{"Constanța", "Constanţa"}, Case{"Æbeltoft", "Aebeltoft"}}) {
+    for (const Case& c :
+         {Case{"Kraków, Łódź, Źródła", "Kraków, Łódź, Źródła"},
+          Case{"Zürich, Genève", "Zürich, Geneve"}, Case{"São Tomé", "Sao Tomé"},
+          Case{"Ålesund, Tromsø", "Alesund, Tromso"}, Case{"Constanța", "Constanţa"},
+          Case{"Æbeltoft", "Aebeltoft"}, Case{"Utqiaġvik (Barrow)", "Utqiagvik (Barrow)"}}) {
         std::optional<std::string> bytes = names::ToCp1250(c.utf8);
         ASSERT_TRUE(bytes) << c.utf8;
         EXPECT_EQ(cp1250::ToUtf8(*bytes), c.expectedUtf8);

@@ -114,6 +114,25 @@ TEST(Match, NeedsTheSameIdNameAndCoordinatesAndEveryMonthOfBoth) {
     EXPECT_EQ(matched[1].temperature.station, "Beta");
 }
 
+TEST(AttachExtremes, GivesEachStationTheRowsOfItsOwnKey) {
+    auto row = [](const std::string& id, const std::string& lat, const std::string& station) {
+        return *ParseRow(line(id, lat, "20.000", "Poland", station, warsawMonths));
+    };
+    std::vector<normals::Station> stations =
+        normals::Match({row("99999999", "50.000", "Alfa"), row("99999999", "51.000", "Beta")},
+                       {row("99999999", "50.000", "Alfa"), row("99999999", "51.000", "Beta")});
+    ASSERT_EQ(stations.size(), 2u);
+    // Beta's maximum is filed at other coordinates: it is another station's.
+    normals::AttachExtremes(stations,
+                            {row("99999999", "50.000", "Alfa"), row("99999999", "51.500", "Beta")},
+                            {row("99999999", "51.000", "Beta")});
+    EXPECT_TRUE(stations[0].maximum);
+    EXPECT_FALSE(stations[0].minimum);
+    EXPECT_FALSE(stations[1].maximum);
+    ASSERT_TRUE(stations[1].minimum);
+    EXPECT_EQ(stations[1].minimum->station, "Beta");
+}
+
 TEST(LoadFolder, NamesTheFileItCannotRead) {
     std::filesystem::path empty = std::filesystem::temp_directory_path() / "aurivel-no-normals";
     std::filesystem::create_directories(empty);
@@ -122,6 +141,16 @@ TEST(LoadFolder, NamesTheFileItCannotRead) {
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find(normals::TemperatureFile), std::string::npos);
+    }
+    // The maximum and minimum are not optional: the checks of the rows need them.
+    for (const char* file : {normals::TemperatureFile, normals::PrecipitationFile})
+        std::ofstream(empty / file)
+            << line("1", "52.5", "20.5", "Poland", "Hel", warsawMonths) << '\n';
+    try {
+        normals::LoadFolder(empty);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(normals::MaximumFile), std::string::npos) << e.what();
     }
     std::filesystem::remove_all(empty);
 }

@@ -7,18 +7,26 @@
 
 TEST(Tables, ReadsCountriesAndStations) {
     tables::Countries c = tables::ParseCountries("# comment\n\n"
-                                                 "Poland | Polska\r\n"
-                                                 "  Hong_Kong,_China|Hongkong (Chiny)  \n");
-    EXPECT_EQ(c.size(), 2u);
-    EXPECT_EQ(c.at("Poland"), "Polska");
-    EXPECT_EQ(c.at("Hong_Kong,_China"), "Hongkong (Chiny)");
+                                                 "Poland | Polska | Poland / PL\r\n"
+                                                 "  Hong_Kong,_China|Hongkong (Chiny)  \n"
+                                                 "Rep._Korea | Korea Południowa | South/KR/\n");
+    EXPECT_EQ(c.size(), 3u);
+    EXPECT_EQ(c.at("Poland").polish, "Polska");
+    EXPECT_EQ(c.at("Poland").gazetteer, (std::vector<std::string>{"Poland", "PL"}));
+    EXPECT_EQ(c.at("Hong_Kong,_China").polish, "Hongkong (Chiny)");
+    // Without the gazetteer's names, the country's own with blanks.
+    EXPECT_EQ(c.at("Hong_Kong,_China").gazetteer, (std::vector<std::string>{"Hong Kong, China"}));
+    EXPECT_EQ(c.at("Rep._Korea").gazetteer, (std::vector<std::string>{"South", "KR"}));
 
     std::vector<tables::StationEntry> s = tables::ParseStations(
         "# country | station | name | place | marks\n"
         "Poland | KrakowBalice | Kraków | | +\n"
         "Kazakhstan | Mikhaylovka @ 54.389 | Michajłowka | Kazachstan, północ |\n"
-        "Sudan | Atbara | | | -\n");
-    ASSERT_EQ(s.size(), 3u);
+        "Sudan | Atbara | | | -\n"
+        "Egypt | Luxor | Luksor | | + | 25.667, 32.700\n"
+        "Poland | * | | | | minutes\n"
+        "Mexico | Manzanillo | | | | checked\n");
+    ASSERT_EQ(s.size(), 6u);
     EXPECT_EQ(s[0].line, 2);
     EXPECT_EQ(s[0].name, "Kraków");
     EXPECT_TRUE(s[0].location.empty());
@@ -29,6 +37,14 @@ TEST(Tables, ReadsCountriesAndStations) {
     EXPECT_EQ(s[1].location, "Kazachstan, północ");
     EXPECT_FALSE(s[1].include || s[1].leaveOut);
     EXPECT_TRUE(s[2].leaveOut);
+    EXPECT_EQ(s[2].coordinates.kind, tables::Coordinates::AsPublished);
+    EXPECT_EQ(s[3].coordinates.kind, tables::Coordinates::Given);
+    EXPECT_DOUBLE_EQ(s[3].coordinates.latitude, 25.667);
+    EXPECT_DOUBLE_EQ(s[3].coordinates.longitude, 32.7);
+    EXPECT_TRUE(s[4].everyStation());
+    EXPECT_EQ(s[4].coordinates.kind, tables::Coordinates::DegreesMinutes);
+    EXPECT_FALSE(s[5].everyStation());
+    EXPECT_EQ(s[5].coordinates.kind, tables::Coordinates::Checked);
 }
 
 TEST(Tables, MalformedLinesAreReportedWithTheirNumber) {
@@ -49,4 +65,14 @@ TEST(Tables, MalformedLinesAreReportedWithTheirNumber) {
     EXPECT_NE(message(stations, "#\nPoland | Hel | Hel | | *\n").find("line 2"), std::string::npos);
     EXPECT_NE(message(stations, "Poland | Hel | Hel | | +-\n").find("both"), std::string::npos);
     EXPECT_NE(message(stations, " | Hel | Hel | | +\n").find("required"), std::string::npos);
+    EXPECT_NE(message(countries, "Poland | Polska | PL | x\n").find("line 1"), std::string::npos);
+    // Coordinates: a pair of degrees in range, or one of the two words.
+    for (const char* bad : {"Egypt | Luxor | | | | 25.667\n", "Egypt | Luxor | | | | 95, 32\n",
+                            "Egypt | Luxor | | | | 25, 190\n", "Egypt | Luxor | | | | 25; 32\n",
+                            "Egypt | Luxor | | | | minute\n"})
+        EXPECT_NE(message(stations, bad).find("coordinates"), std::string::npos) << bad;
+    // "*" stands for a whole country: no name, place, "+" or coordinates of one station.
+    for (const char* bad : {"Poland | * | Polska | | -\n", "Poland | * | | | +\n",
+                            "Poland | * | | | | 52.1, 20.9\n", "Poland | * @52.1 | | | -\n"})
+        EXPECT_NE(message(stations, bad).find("\"*\""), std::string::npos) << bad;
 }
