@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -57,7 +58,7 @@ struct Axis {
     std::vector<double> values;
 };
 
-Axis ReadAxis(const NcFile& file, int dimension) {
+Axis ReadAxis(const NcFile& file, int dimension, std::size_t minimumLength = 2) {
     char name[NC_MAX_NAME + 1] = {};
     std::size_t length = 0;
     file.Check(nc_inq_dim(file.id(), dimension, name, &length), "reading a dimension");
@@ -65,7 +66,9 @@ Axis ReadAxis(const NcFile& file, int dimension) {
     int variable = -1;
     if (nc_inq_varid(file.id(), name, &variable) != NC_NOERR)
         file.Fail("dimension " + axis.name + " has no coordinate variable");
-    if (length < 2) file.Fail("axis " + axis.name + " has fewer than two points");
+    if (length < minimumLength)
+        file.Fail("axis " + axis.name + " has fewer than " + std::to_string(minimumLength) +
+                  " points");
     file.Check(nc_get_var_double(file.id(), variable, axis.values.data()),
                "reading axis " + axis.name);
     return axis;
@@ -181,40 +184,74 @@ Grid ReadGrid(const std::string& path, const std::string& variable) {
     return grid;
 }
 
-void FillMissing(Grid& grid) {
-    std::vector<std::size_t> missing;
-    for (std::size_t k = 0; k < grid.Values.size(); ++k)
-        if (std::isnan(grid.Values[k])) missing.push_back(k);
-    if (missing.size() == grid.Values.size()) return;
+Raster ReadRaster(const std::string& path, const std::string& variable) {
+    NcFile file(path);
+    int var = -1;
+    if (nc_inq_varid(file.id(), variable.c_str(), &var) != NC_NOERR)
+        file.Fail("no variable " + variable);
+    int rank = 0;
+    file.Check(nc_inq_varndims(file.id(), var, &rank), "reading variable " + variable);
+    if (rank != 2) file.Fail("variable " + variable + " is not a two-dimensional field");
+    int dimensions[2] = {-1, -1};
+    file.Check(nc_inq_vardimid(file.id(), var, dimensions), "reading variable " + variable);
+    Raster raster;
+    raster.Y = ReadAxis(file, dimensions[0], 1).values;
+    raster.X = ReadAxis(file, dimensions[1], 1).values;
+    raster.Values.resize(raster.X.size() * raster.Y.size());
+    file.Check(nc_get_var_float(file.id(), var, raster.Values.data()), "reading " + variable);
+    return raster;
+}
 
-    std::vector<std::pair<std::size_t, float>> ring;
-    while (!missing.empty()) {
-        ring.clear();
-        std::vector<std::size_t> still;
-        for (std::size_t k : missing) {
-            int i = static_cast<int>(k % static_cast<std::size_t>(grid.Nx));
-            int j = static_cast<int>(k / static_cast<std::size_t>(grid.Nx));
+void FillMissing(Grid& grid, int rings) {
+    const int nx = grid.Nx, ny = grid.Ny;
+    std::vector<std::uint8_t> queued(grid.Values.size(), 0);
+    auto forNeighbours = [&](std::size_t k, auto&& visit) {
+        int i = static_cast<int>(k % static_cast<std::size_t>(nx));
+        int j = static_cast<int>(k / static_cast<std::size_t>(nx));
+        for (int dj = -1; dj <= 1; ++dj) {
+            int jj = j + dj;
+            if (jj < 0 || jj >= ny) continue;
+            for (int di = -1; di <= 1; ++di)
+                if (di != 0 || dj != 0)
+                    visit(static_cast<std::size_t>(jj) * nx + (i + di + nx) % nx);
+        }
+    };
+    // The first ring: the missing points next to a known one.
+    std::vector<std::size_t> ring;
+    for (std::size_t k = 0; k < grid.Values.size(); ++k) {
+        if (std::isnan(grid.Values[k])) continue;
+        forNeighbours(k, [&](std::size_t n) {
+            if (std::isnan(grid.Values[n]) && !queued[n]) {
+                queued[n] = 1;
+                ring.push_back(n);
+            }
+        });
+    }
+    std::vector<float> values;
+    for (int step = 0; step < rings && !ring.empty(); ++step) {
+        values.clear();
+        for (std::size_t k : ring) {
             double sum = 0;
             int known = 0;
-            for (int dj = -1; dj <= 1; ++dj) {
-                int jj = j + dj;
-                if (jj < 0 || jj >= grid.Ny) continue;
-                for (int di = -1; di <= 1; ++di) {
-                    float value = grid.At((i + di + grid.Nx) % grid.Nx, jj);
-                    if (std::isnan(value)) continue;
-                    sum += value;
-                    ++known;
-                }
-            }
-            if (known > 0)
-                ring.emplace_back(k, static_cast<float>(sum / known));
-            else
-                still.push_back(k);
+            forNeighbours(k, [&](std::size_t n) {
+                if (std::isnan(grid.Values[n])) return;
+                sum += grid.Values[n];
+                ++known;
+            });
+            values.push_back(static_cast<float>(sum / known));
         }
         // Assigned only after the whole ring is computed, so the ring grows evenly.
-        for (auto [k, value] : ring)
-            grid.Values[k] = value;
-        missing.swap(still);
+        for (std::size_t r = 0; r < ring.size(); ++r)
+            grid.Values[ring[r]] = values[r];
+        std::vector<std::size_t> next;
+        for (std::size_t k : ring)
+            forNeighbours(k, [&](std::size_t n) {
+                if (std::isnan(grid.Values[n]) && !queued[n]) {
+                    queued[n] = 1;
+                    next.push_back(n);
+                }
+            });
+        ring.swap(next);
     }
 }
 

@@ -60,10 +60,24 @@ struct Grid {
 // message for a missing file or variable and for any other layout.
 Grid ReadGrid(const std::string& path, const std::string& variable);
 
-// Fills every missing value of the grid from its neighbours, growing the known values outward
+// A two-dimensional field as a file stores it: the coordinates of its columns (X) and rows (Y)
+// and its values row by row, in the file's own order.
+struct Raster {
+    std::vector<double> X;
+    std::vector<double> Y;
+    std::vector<float> Values;
+};
+
+// Reads a field of exactly two dimensions, each with a coordinate variable, as it is stored.
+// Throws std::runtime_error like ReadGrid.
+Raster ReadRaster(const std::string& path, const std::string& variable);
+
+// Fills the missing values of the grid from their neighbours, growing the known values outward
 // one ring at a time (each missing point takes the mean of its known neighbours), so that
-// interpolation near a coast blends real values with ones close to them. A grid without any
-// known value is left as it is.
-void FillMissing(Grid& grid);
+// interpolation near a coast blends real values with ones close to them. Stops after the given
+// number of rings; the points farther from every known value stay missing, and so does a grid
+// without any known value.
+inline constexpr int AllRings = 1 << 30;
+void FillMissing(Grid& grid, int rings = AllRings);
 
 } // namespace maps

@@ -1,19 +1,27 @@
 // aurivel-make-maps FOLDER [DATA_FOLDER]
 //
-// Draws the program's three world maps into FOLDER from NOAA's gridded data shipped by
-// Debian's ferret-datasets package: mapa1.bmp (sea-surface temperature), mapa2.bmp (physical)
-// and mapa3.bmp (outline). Pictures already in FOLDER are left alone, so a teacher's own
-// mapa3.bmp survives and a second run costs nothing. DATA_FOLDER defaults to where the package
-// puts the data.
+// Draws the program's three world maps into FOLDER: mapa1.bmp (sea-surface temperature),
+// mapa2.bmp (physical) and mapa3.bmp (political outline). Coasts, lakes and islands come from
+// the GSHHG shorelines and the country borders from the Digital Chart of the World, both
+// rasterised by the Generic Mapping Tools on the program's own calibration; the relief and
+// the sea temperatures from NOAA's gridded data in Debian's ferret-datasets package, which
+// DATA_FOLDER holds (by default where the package puts it). Pictures already in FOLDER are left
+// alone, so a teacher's own mapa3.bmp survives and a second run costs nothing.
+#include "countries.h"
+#include "gmt.h"
 #include "grid.h"
 #include "image.h"
+#include "land_mask.h"
 #include "render.h"
+#include "rings.h"
+#include "samples.h"
 #include "world.h"
 
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* DefaultDataFolder = "/usr/share/ferret-vis/data";
-constexpr const char* ReliefFile = "etopo5.cdf";
-constexpr const char* TemperatureFile = "levitus_climatology.cdf";
+using maps::DefaultDataFolder;
+using maps::ReliefFile;
+using maps::TemperatureFile;
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -50,13 +58,35 @@ int Run(const fs::path& folder, const fs::path& data) {
     }
 
     auto start = std::chrono::steady_clock::now();
-    maps::World world = maps::MakeWorld(maps::ReadGrid(data / ReliefFile, "ROSE"),
-                                        maps::ReadGrid(data / TemperatureFile, "TEMP"));
-    std::printf("aurivel-make-maps: data read in %.1f s\n", SecondsSince(start));
+    // GMT rasterises the shorelines and writes out the islands and the countries in processes
+    // of its own while this one reads NOAA's grids.
+    maps::ScratchFolder scratch;
+    maps::SampleGrid samples =
+        maps::SampleGrid::WholePicture(maps::MapWidth, maps::MapHeight, maps::Supersampling);
+    maps::Shorelines shorelines(samples, scratch.path());
+    const fs::path countriesFile = scratch.path() / "country-outlines.txt";
+    maps::GmtJob countries(maps::CountryOutlineArguments(), scratch.path(), countriesFile);
+    maps::Grid relief = maps::ReadGrid(data / ReliefFile, "ROSE");
+    maps::Grid temperature = maps::ReadGrid(data / TemperatureFile, "TEMP");
+
+    maps::Outlines outlines{samples, shorelines.Finish(temperature), {}};
+    maps::World world =
+        maps::MakeWorld(relief, std::move(temperature),
+                        [&](double lat, double lon) -> std::optional<maps::Surface> {
+                            int column = 0, row = 0;
+                            if (!samples.Find(lat, lon, column, row)) return std::nullopt;
+                            return outlines.Surfaces.At(column, row);
+                        });
+    countries.Wait();
+    outlines.Borders = maps::BorderShares(
+        maps::RasteriseCountries(maps::ReadCountries(maps::ReadBytes(countriesFile)), samples),
+        outlines.Surfaces, samples);
+    std::printf("aurivel-make-maps: coasts, borders and NOAA's data ready in %.1f s\n",
+                SecondsSince(start));
     fs::create_directories(folder);
     for (maps::MapKind kind : missing) {
         auto drawing = std::chrono::steady_clock::now();
-        maps::Image image = maps::DrawMap(world, kind, maps::MapWidth, maps::MapHeight);
+        maps::Image image = maps::DrawMap(world, outlines, kind);
         fs::path path = folder / maps::MapFileName(kind);
         maps::WriteFileAtomically(path, maps::BmpBytes(image));
         std::printf("aurivel-make-maps: %s (%d x %d) in %.1f s\n", path.c_str(), image.Width,

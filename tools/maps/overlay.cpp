@@ -1,8 +1,13 @@
 #include "overlay.h"
 
+#include "data/cp1250.h"
 #include "map/calibration.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 #include <algorithm>
+#include <cmath>
 
 namespace maps {
 
@@ -34,6 +39,55 @@ int DrawStations(QImage& picture, const StationArray& stations, int count) {
         put(p.X, p.Y, qRgb(255, 240, 0));
     }
     return inside;
+}
+
+QRect AreaAround(const QSize& picture, double lat, double lon, double degrees) {
+    MapCalibration k = KalibrujMape(picture.width(), picture.height());
+    ScreenPoint northWest =
+        k.GeoNaEkran(static_cast<float>(lat + degrees), static_cast<float>(lon - degrees));
+    ScreenPoint southEast =
+        k.GeoNaEkran(static_cast<float>(lat - degrees), static_cast<float>(lon + degrees));
+    return QRect(QPoint(northWest.X, northWest.Y), QPoint(southEast.X, southEast.Y))
+        .intersected(QRect(QPoint(0, 0), picture));
+}
+
+QImage CloseView(const QImage& picture, QRect area, int scale, const StationArray& stations,
+                 int count, int* inside) {
+    area = area.intersected(picture.rect());
+    scale = std::max(scale, 1);
+    QImage view = picture.copy(area)
+                      .convertToFormat(QImage::Format_RGB32)
+                      .scaled(area.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    MapCalibration k = KalibrujMape(picture.width(), picture.height());
+    QPainter painter(&view);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font("Liberation Sans");
+    font.setPixelSize(std::clamp(scale * 3, 10, 16));
+    painter.setFont(font);
+
+    int shown = 0;
+    for (int n = 1; n <= std::min(count, MaxStations); ++n) {
+        ScreenPoint p = k.GeoNaEkran(stations[n].Szer, stations[n].Dlug);
+        if (!area.contains(p.X, p.Y)) continue;
+        ++shown;
+        QPointF centre((p.X - area.left() + 0.5) * scale, (p.Y - area.top() + 0.5) * scale);
+        double radius = scale * 1.5;
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(20, 20, 20), 3));
+        painter.drawEllipse(centre, radius, radius);
+        painter.setPen(QPen(QColor(255, 240, 0), 1.5));
+        painter.drawEllipse(centre, radius, radius);
+
+        // The name in white-rimmed black, readable on any colour of the map.
+        QString name = QString::fromStdU16String(cp1250::ToUtf16(stations[n].Nazwa.view()));
+        QPainterPath text;
+        text.addText(centre + QPointF(radius + 3, font.pixelSize() / 3.0), font, name);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawPath(text);
+        painter.fillPath(text, Qt::black);
+    }
+    if (inside) *inside = shown;
+    return view;
 }
 
 } // namespace maps

@@ -1,6 +1,7 @@
 #include "render.h"
 
 #include "data/numbers.h"
+#include "surface_tidy.h"
 
 #include <algorithm>
 #include <array>
@@ -12,10 +13,6 @@
 namespace maps {
 
 namespace {
-
-// Each pixel is the mean of Supersampling x Supersampling samples, which smooths the coastlines
-// and the borders of the layer tints.
-constexpr int Supersampling = 3;
 
 constexpr Rgb QuietLand{214, 208, 194}; // the land of the temperature map
 constexpr Rgb WaterWithoutData{178, 186, 196};
@@ -274,7 +271,8 @@ void DrawGraticule(Image& image, const MapCalibration& k, Rgb colour, double alp
         row(k.GeoNaEkran(lat, 0).Y, true);
 }
 
-// Darkens the pixels where the share of land changes from one pixel to the next.
+// Darkens the pixels next to one with more land, by how much more: the coastline runs on the
+// water's side, so that an island of a few pixels keeps the land's colour inside its outline.
 void DrawCoast(Image& image, const std::vector<float>& land, Rgb colour, double alpha) {
     std::vector<float> edge(land.size(), 0);
     const int w = image.Width, h = image.Height;
@@ -282,10 +280,10 @@ void DrawCoast(Image& image, const std::vector<float>& land, Rgb colour, double 
         for (int x = 0; x < w; ++x) {
             std::size_t k = static_cast<std::size_t>(y) * w + x;
             float here = land[k], strongest = 0;
-            if (x > 0) strongest = std::max(strongest, std::fabs(here - land[k - 1]));
-            if (x + 1 < w) strongest = std::max(strongest, std::fabs(here - land[k + 1]));
-            if (y > 0) strongest = std::max(strongest, std::fabs(here - land[k - w]));
-            if (y + 1 < h) strongest = std::max(strongest, std::fabs(here - land[k + w]));
+            if (x > 0) strongest = std::max(strongest, land[k - 1] - here);
+            if (x + 1 < w) strongest = std::max(strongest, land[k + 1] - here);
+            if (y > 0) strongest = std::max(strongest, land[k - w] - here);
+            if (y + 1 < h) strongest = std::max(strongest, land[k + w] - here);
             edge[k] = strongest;
         }
     }
@@ -293,6 +291,15 @@ void DrawCoast(Image& image, const std::vector<float>& land, Rgb colour, double 
         for (int x = 0; x < w; ++x)
             image.Blend(x, y, colour,
                         alpha * std::min(1.0f, edge[static_cast<std::size_t>(y) * w + x]));
+}
+
+// Darkens the pixels a country border crosses, by how much of each it covers.
+void DrawBorders(Image& image, const std::vector<float>& borders, Rgb colour, double alpha) {
+    if (borders.size() != image.Pixels.size()) return;
+    for (int y = 0; y < image.Height; ++y)
+        for (int x = 0; x < image.Width; ++x)
+            image.Blend(x, y, colour,
+                        alpha * borders[static_cast<std::size_t>(y) * image.Width + x]);
 }
 
 Rgb SampleColour(MapKind kind, const Sample& s, double lat, double lon) {
@@ -316,13 +323,6 @@ Rgb SampleColour(MapKind kind, const Sample& s, double lat, double lon) {
 
 std::string MapFileName(MapKind kind) {
     return "mapa" + std::to_string(static_cast<int>(kind)) + ".bmp";
-}
-
-PicturePlace PictureToGeo(const MapCalibration& k, double x, double y) {
-    PicturePlace p;
-    if (k.SkalaX != 0) p.Lon = (x - k.PrzesuniecieX) / k.SkalaX;
-    if (k.SkalaY != 0) p.Lat = (k.PrzesuniecieY - y) / k.SkalaY;
-    return p;
 }
 
 Rgb SeaTemperatureColour(double celsius) {
@@ -351,59 +351,68 @@ bool IsIce(double lat, double lon, double metres) {
     return lat > 60 && lon > -100 && lon < -10 && metres > 600;
 }
 
-Image DrawMap(const World& world, MapKind kind, int width, int height) {
+Image DrawMap(const World& world, const Outlines& outlines, MapKind kind) {
+    const SampleGrid& grid = outlines.Samples;
+    const int width = grid.Window().Width, height = grid.Window().Height;
+    const int factor = grid.Factor();
     Image image(width, height);
-    MapCalibration k = KalibrujMape(width, height);
-    std::vector<float> land(image.Pixels.size(), 0);
+    const MapCalibration& k = grid.Calibration();
 
-    // Where each column and each row of samples lies in the grids, found once.
-    constexpr double n = Supersampling * Supersampling;
+    // Where each column and each row of samples lies in the grids, found once. Beyond the
+    // North Pole the Earth goes on as the polar sea on the far side of it: a place 0.2 degrees
+    // past the pole at longitude L shows what lies 0.2 degrees short of it at L + 180.
+    const double n = factor * factor;
     struct Column {
         double lon;
-        Grid::Columns relief, temperature;
+        Grid::Columns relief, temperature;       // here
+        Grid::Columns farRelief, farTemperature; // half way round the globe
     };
     struct Row {
         double lat;
+        bool beyondPole;
         Grid::Rows relief, temperature;
     };
-    std::vector<Column> columns(static_cast<std::size_t>(width) * Supersampling);
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        double x = (static_cast<double>(c) + 0.5) / Supersampling - 0.5;
-        double lon = PictureToGeo(k, x, 0).Lon;
-        columns[c] = {lon, world.Elevation.LocateColumns(lon),
-                      world.Temperature.LocateColumns(lon)};
+    std::vector<Column> columns(static_cast<std::size_t>(grid.Columns()));
+    for (int c = 0; c < grid.Columns(); ++c) {
+        double lon = grid.Longitude(c);
+        columns[static_cast<std::size_t>(c)] = {
+            lon, world.LandHeight.LocateColumns(lon), world.Temperature.LocateColumns(lon),
+            world.LandHeight.LocateColumns(lon + 180), world.Temperature.LocateColumns(lon + 180)};
     }
-    std::vector<Row> rows(static_cast<std::size_t>(height) * Supersampling);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        double y = (static_cast<double>(r) + 0.5) / Supersampling - 0.5;
-        double lat = PictureToGeo(k, 0, y).Lat;
-        rows[r] = {lat, world.Elevation.LocateRows(lat), world.Temperature.LocateRows(lat)};
+    std::vector<Row> rows(static_cast<std::size_t>(grid.Rows()));
+    for (int r = 0; r < grid.Rows(); ++r) {
+        double lat = grid.Latitude(r);
+        bool beyondPole = lat > 90;
+        double shown = beyondPole ? 180 - lat : lat;
+        rows[static_cast<std::size_t>(r)] = {lat, beyondPole, world.LandHeight.LocateRows(shown),
+                                             world.Temperature.LocateRows(shown)};
     }
 
     auto drawRows = [&](int first, int step) {
         for (int y = first; y < height; y += step) {
             for (int x = 0; x < width; ++x) {
                 double r = 0, g = 0, b = 0;
-                int landSamples = 0;
-                for (int sy = 0; sy < Supersampling; ++sy) {
-                    const Row& row = rows[static_cast<std::size_t>(y * Supersampling + sy)];
-                    for (int sx = 0; sx < Supersampling; ++sx) {
-                        const Column& column =
-                            columns[static_cast<std::size_t>(x * Supersampling + sx)];
-                        Position position{{column.relief, row.relief},
-                                          {column.temperature, row.temperature}};
-                        Sample s = SampleAt(world, position);
+                for (int sy = 0; sy < factor; ++sy) {
+                    const int sampleRow = y * factor + sy;
+                    const Row& row = rows[static_cast<std::size_t>(sampleRow)];
+                    for (int sx = 0; sx < factor; ++sx) {
+                        const int sampleColumn = x * factor + sx;
+                        const Column& column = columns[static_cast<std::size_t>(sampleColumn)];
+                        Surface surface = outlines.Surfaces.At(sampleColumn, sampleRow);
+                        Position position{
+                            {row.beyondPole ? column.farRelief : column.relief, row.relief},
+                            {row.beyondPole ? column.farTemperature : column.temperature,
+                             row.temperature}};
+                        Sample s = SampleAt(world, position, surface);
                         Rgb c = SampleColour(kind, s, row.lat, column.lon);
                         r += c.R;
                         g += c.G;
                         b += c.B;
-                        if (s.Kind == Surface::Land) ++landSamples;
                     }
                 }
                 image.At(x, y) = {static_cast<std::uint8_t>(std::lround(r / n)),
                                   static_cast<std::uint8_t>(std::lround(g / n)),
                                   static_cast<std::uint8_t>(std::lround(b / n))};
-                land[static_cast<std::size_t>(y) * width + x] = static_cast<float>(landSamples / n);
             }
         }
     };
@@ -415,21 +424,25 @@ Image DrawMap(const World& world, MapKind kind, int width, int height) {
     for (std::thread& worker : workers)
         worker.join();
 
+    const std::vector<float> land = LandShares(outlines.Surfaces, grid);
     int unit = std::max(1, static_cast<int>(numbers::Round(height / 440.0)));
     switch (kind) {
     case MapKind::SeaTemperature:
         DrawGraticule(image, k, {60, 60, 60}, 0.22);
+        DrawBorders(image, outlines.Borders, {120, 110, 100}, 0.6);
         DrawCoast(image, land, {95, 95, 95}, 0.75);
         DrawTemperatureLegend(image, unit);
         break;
     case MapKind::Physical:
         DrawGraticule(image, k, {40, 60, 90}, 0.25);
+        DrawBorders(image, outlines.Borders, {110, 40, 60}, 0.55);
         DrawCoast(image, land, {50, 90, 140}, 0.55);
         DrawPhysicalLegend(image, unit);
         break;
     case MapKind::Outline:
-        DrawGraticule(image, k, {120, 145, 170}, 0.6);
-        DrawCoast(image, land, {60, 80, 100}, 0.9);
+        DrawGraticule(image, k, {120, 145, 170}, 0.45);
+        DrawBorders(image, outlines.Borders, {150, 60, 90}, 0.8);
+        DrawCoast(image, land, {40, 70, 100}, 0.9);
         break;
     }
     return image;

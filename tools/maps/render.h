@@ -2,9 +2,12 @@
 
 #include "image.h"
 #include "map/calibration.h"
+#include "samples.h"
+#include "surface.h"
 #include "world.h"
 
 #include <string>
+#include <vector>
 
 namespace maps {
 
@@ -14,6 +17,10 @@ namespace maps {
 inline constexpr int MapWidth = 1800;
 inline constexpr int MapHeight = 880;
 
+// Each pixel is the mean of Supersampling x Supersampling samples, which smooths the coastlines
+// and the borders of the layer tints.
+inline constexpr int Supersampling = 3;
+
 enum class MapKind {
     SeaTemperature = 1, // mapa1.bmp
     Physical = 2,       // mapa2.bmp
@@ -21,16 +28,6 @@ enum class MapKind {
 };
 
 std::string MapFileName(MapKind kind);
-
-// The place shown at a point of a picture: the program's calibration of a picture of that
-// size read backwards, so that a picture shown at its own size puts every place on the pixel
-// where the program marks it. Pixel centres lie at whole x and y; at those the result equals
-// the calibration's EkranNaGeo but in double precision.
-struct PicturePlace {
-    double Lat = 0;
-    double Lon = 0;
-};
-PicturePlace PictureToGeo(const MapCalibration& calibration, double x, double y);
 
 // The colour scales.
 Rgb SeaTemperatureColour(double celsius); // -2 dark blue .. 30 dark red, smooth
@@ -42,7 +39,18 @@ inline constexpr Rgb IceColour{236, 243, 248};
 // Canadian Arctic islands, whose relief in the data is the surface of the ice.
 bool IsIce(double lat, double lon, double metres);
 
-// Draws one of the three maps of a picture width x height from the world.
-Image DrawMap(const World& world, MapKind kind, int width, int height);
+// The lines a picture is drawn with: the surface at each of its samples, by the shorelines, and
+// how strongly a country border crosses each of its pixels (see BorderShares; empty for none).
+// The samples' window is the whole picture.
+struct Outlines {
+    SampleGrid Samples;
+    SurfaceRaster Surfaces;
+    std::vector<float> Borders;
+};
+
+// Draws one of the three maps from the world, with the outlines' size and samples: each pixel
+// the mean colour of its samples, the coastline on the water's side of the land, the borders
+// over the land.
+Image DrawMap(const World& world, const Outlines& outlines, MapKind kind);
 
 } // namespace maps

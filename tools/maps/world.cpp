@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace maps {
@@ -63,10 +64,11 @@ std::vector<Surface> ClassifyWater(const Grid& elevation, const Grid& temperatur
 
 // Lambert shading of the relief, lit from the north-west 45 degrees above the horizon, with
 // heights exaggerated so that the shading shows at the scale of a world map.
-std::vector<float> ShadeRelief(const Grid& elevation) {
+Grid ShadeRelief(const Grid& elevation) {
     constexpr double exaggeration = 12;
     const int nx = elevation.Nx, ny = elevation.Ny;
-    std::vector<float> shading(elevation.Values.size(), 1.0f);
+    Grid shading = elevation;
+    std::fill(shading.Values.begin(), shading.Values.end(), 1.0f);
     const double light[3] = {-0.5, 0.5, std::sqrt(0.5)}; // west, north, up; unit length
     auto height = [&](int i, int j) {
         float value = elevation.At((i + nx) % nx, std::clamp(j, 0, ny - 1));
@@ -82,7 +84,7 @@ std::vector<float> ShadeRelief(const Grid& elevation) {
             // The normal (-gx, -gy, 1), normalised, against the light; 1 on the flat.
             double lit = (-gx * light[0] - gy * light[1] + light[2]) /
                          std::sqrt(gx * gx + gy * gy + 1) / light[2];
-            shading[static_cast<std::size_t>(j) * nx + i] = static_cast<float>(lit);
+            shading.At(i, j) = static_cast<float>(lit);
         }
     }
     return shading;
@@ -90,54 +92,65 @@ std::vector<float> ShadeRelief(const Grid& elevation) {
 
 } // namespace
 
-World MakeWorld(Grid elevation, Grid temperature) {
+World MakeWorld(const Grid& elevation, Grid temperature, const ShorelineLookup& shorelines) {
+    const std::vector<Surface> relief = ClassifyWater(elevation, temperature);
     World world;
-    world.Kinds = ClassifyWater(elevation, temperature);
-    world.Shading = ShadeRelief(elevation);
+    world.LandHeight = elevation;
+    world.WaterDepth = elevation;
+    constexpr float Nan = std::numeric_limits<float>::quiet_NaN();
+    for (int j = 0; j < elevation.Ny; ++j) {
+        double lat = elevation.Latitude(j);
+        for (int i = 0; i < elevation.Nx; ++i) {
+            std::size_t k = static_cast<std::size_t>(j) * elevation.Nx + i;
+            float value = elevation.Values[k];
+            Surface surface =
+                shorelines(lat, elevation.Lon0 + i * elevation.DLon).value_or(relief[k]);
+            // Below sea level in a water basin of the relief while the shorelines put land
+            // there: the relief's coast lies inland of theirs, and its depth is no height.
+            bool land = surface == Surface::Land && (value >= 0 || relief[k] == Surface::Land);
+            bool water = surface != Surface::Land && value < 0;
+            world.LandHeight.Values[k] = land ? value : Nan;
+            world.WaterDepth.Values[k] = water ? value : Nan;
+        }
+    }
+    FillMissing(world.LandHeight, CoastRings);
+    FillMissing(world.WaterDepth, CoastRings);
+    world.Shading = ShadeRelief(world.LandHeight);
     FillMissing(temperature);
-    world.Elevation = std::move(elevation);
     world.Temperature = std::move(temperature);
     return world;
 }
 
-Sample SampleAt(const World& world, const Position& position) {
-    const Grid& e = world.Elevation;
+Sample SampleAt(const World& world, const Position& position, Surface kind) {
+    const bool land = kind == Surface::Land;
+    const Grid& values = land ? world.LandHeight : world.WaterDepth;
     const Grid::Columns& x = position.Relief.X;
     const Grid::Rows& y = position.Relief.Y;
-    const std::size_t south = static_cast<std::size_t>(y.J0) * e.Nx;
-    const std::size_t north = static_cast<std::size_t>(y.J1) * e.Nx;
+    const std::size_t south = static_cast<std::size_t>(y.J0) * values.Nx;
+    const std::size_t north = static_cast<std::size_t>(y.J1) * values.Nx;
     const std::size_t corners[4] = {south + x.I0, south + x.I1, north + x.I0, north + x.I1};
     const double weights[4] = {(1 - x.Tx) * (1 - y.Ty), x.Tx * (1 - y.Ty), (1 - x.Tx) * y.Ty,
                                x.Tx * y.Ty};
 
-    // Weighted sums over the land corners and over the water corners apart, so that a coastal
-    // place takes its height only from land and its depth only from water.
-    double landWeight = 0, landHeight = 0, landShading = 0;
-    double waterWeight = 0, waterDepth = 0;
-    int nearestWater = -1;
+    // A weighted mean over the corners that have a value for this surface, so that a coastal
+    // place takes its height only from the land and its depth only from the water.
+    double weight = 0, sum = 0, shading = 0;
     for (int n = 0; n < 4; ++n) {
-        float value = e.Values[corners[n]];
-        double height = std::isnan(value) ? 0.0 : value;
-        if (world.Kinds[corners[n]] == Surface::Land) {
-            landWeight += weights[n];
-            landHeight += weights[n] * height;
-            landShading += weights[n] * world.Shading[corners[n]];
-        } else {
-            waterWeight += weights[n];
-            waterDepth += weights[n] * height; // below 0: water points lie below sea level
-            if (nearestWater < 0 || weights[n] > weights[nearestWater]) nearestWater = n;
-        }
+        float value = values.Values[corners[n]];
+        if (std::isnan(value)) continue;
+        weight += weights[n];
+        sum += weights[n] * value;
+        shading += weights[n] * world.Shading.Values[corners[n]];
     }
-
     Sample sample;
-    if (landWeight >= waterWeight) {
-        sample.Elevation = landHeight / landWeight;
-        sample.Shading = landShading / landWeight;
-        return sample;
+    sample.Kind = kind;
+    if (weight > 0) {
+        sample.Elevation = sum / weight;
+        sample.Shading = land ? shading / weight : 1;
+    } else {
+        sample.Elevation = land ? UnknownLandHeight : UnknownWaterDepth;
     }
-    sample.Kind = world.Kinds[corners[nearestWater]];
-    sample.Elevation = waterDepth / waterWeight;
-    sample.Temperature = world.Temperature.Bilinear(position.Temperature);
+    if (!land) sample.Temperature = world.Temperature.Bilinear(position.Temperature);
     return sample;
 }
 

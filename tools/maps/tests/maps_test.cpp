@@ -1,7 +1,11 @@
+#include "countries.h"
+#include "gmt.h"
 #include "grid.h"
 #include "image.h"
 #include "map/calibration.h"
+#include "maps_fixtures.h"
 #include "render.h"
+#include "samples.h"
 #include "world.h"
 
 #include <gtest/gtest.h>
@@ -10,114 +14,22 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <limits>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace maps;
-namespace fs = std::filesystem;
+using namespace maps_test;
 
 namespace {
-
-constexpr float Nan = std::numeric_limits<float>::quiet_NaN();
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "aurivel-maps-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// A dimension of a NetCDF test file; without values it has no coordinate variable.
-struct Dim {
-    std::string name;
-    std::vector<double> values;
-    std::size_t length = 0; // when there are no values
-};
-
-// Writes a NetCDF file holding one float variable over the given dimensions, with their
-// coordinate variables, and a missing_value attribute if given.
-void WriteField(const fs::path& path, const std::string& variable, const std::vector<Dim>& dims,
-                const std::vector<float>& values, std::optional<float> missing = {}) {
-    int file = -1;
-    ASSERT_EQ(nc_create(path.c_str(), NC_CLOBBER, &file), NC_NOERR);
-    std::vector<int> ids;
-    std::vector<int> coordinates;
-    for (const Dim& dim : dims) {
-        int id = -1;
-        std::size_t length = dim.values.empty() ? dim.length : dim.values.size();
-        ASSERT_EQ(nc_def_dim(file, dim.name.c_str(), length, &id), NC_NOERR);
-        ids.push_back(id);
-        int coordinate = -1;
-        if (!dim.values.empty()) {
-            ASSERT_EQ(nc_def_var(file, dim.name.c_str(), NC_DOUBLE, 1, &id, &coordinate), NC_NOERR);
-        }
-        coordinates.push_back(coordinate);
-    }
-    int var = -1;
-    ASSERT_EQ(nc_def_var(file, variable.c_str(), NC_FLOAT, static_cast<int>(ids.size()), ids.data(),
-                         &var),
-              NC_NOERR);
-    if (missing) {
-        ASSERT_EQ(nc_put_att_float(file, var, "missing_value", NC_FLOAT, 1, &*missing), NC_NOERR);
-    }
-    ASSERT_EQ(nc_enddef(file), NC_NOERR);
-    for (std::size_t k = 0; k < dims.size(); ++k)
-        if (coordinates[k] >= 0) {
-            ASSERT_EQ(nc_put_var_double(file, coordinates[k], dims[k].values.data()), NC_NOERR);
-        }
-    ASSERT_EQ(nc_put_var_float(file, var, values.data()), NC_NOERR);
-    ASSERT_EQ(nc_close(file), NC_NOERR);
-}
-
-std::vector<double> Steps(double first, double step, int count) {
-    std::vector<double> values;
-    for (int k = 0; k < count; ++k)
-        values.push_back(first + k * step);
-    return values;
-}
-
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
 
 // A small world on a 2-degree relief grid: ocean 3000 m deep with a continent 300 m high from
 // 0 to 60 E and 20 S to 40 N. In the continent: a one-point dry depression at 10 N 20 E
 // (about 48,800 km2), a large basin 30 m below sea level from 30 to 40 E and 20 to 30 N, and
 // a strip at sea level along 60 E. The 10-degree temperature grid has 20 degrees C over the
 // sea and nothing over the continent's cells.
-World SmallWorld() {
+Grid SmallRelief() {
     Grid relief;
     relief.Nx = 180, relief.Ny = 91;
     relief.Lon0 = 0, relief.DLon = 2;
@@ -135,6 +47,10 @@ World SmallWorld() {
             if (lon == 60) value = 0;
         }
     }
+    return relief;
+}
+
+Grid SmallTemperature() {
     Grid temperature;
     temperature.Nx = 36, temperature.Ny = 18;
     temperature.Lon0 = 5, temperature.DLon = 10;
@@ -145,12 +61,39 @@ World SmallWorld() {
             double lat = -85 + 10 * j, lon = 5 + 10 * i;
             if (lon < 60 && lat > -20 && lat < 40) temperature.At(i, j) = Nan;
         }
-    return MakeWorld(std::move(relief), std::move(temperature));
+    return temperature;
+}
+
+// The shorelines of the small world differ from its relief as real ones do: the continent
+// reaches 4 degrees further west, an island lies where the relief has open sea, a creek cuts
+// into the land far from the sea, and the basin holds a lake in its western part only.
+Surface SmallShorelines(double lat, double lon) {
+    lon = Normalised(lon);
+    if (lat >= -41 && lat <= -39 && lon >= 99 && lon <= 101) return Surface::Land;
+    if (lon < -4 || lon > 60 || lat < -20 || lat > 40) return Surface::Sea;
+    if (lon >= 10 && lon <= 14 && lat >= -10 && lat <= 0) return Surface::Sea;
+    if (lon >= 30 && lon <= 34 && lat >= 20 && lat <= 30) return Surface::InlandWater;
+    return Surface::Land;
 }
 
 const World& TheSmallWorld() {
-    static const World world = SmallWorld();
+    static const World world = MakeWorld(
+        SmallRelief(), SmallTemperature(),
+        [](double lat, double lon) -> std::optional<Surface> { return SmallShorelines(lat, lon); });
     return world;
+}
+
+// The small world's picture at a size: the surfaces from its shorelines, and a border along
+// 30 E between two countries that split the continent.
+Outlines SmallOutlines(int width, int height) {
+    SampleGrid grid = SampleGrid::WholePicture(width, height, Supersampling);
+    SurfaceRaster surfaces = SurfacesOf(grid, SmallShorelines);
+    auto box = [](float west, float east, float south, float north) {
+        return Ring{{west, east, east, west}, {south, south, north, north}};
+    };
+    std::vector<Country> countries = {{"A", {box(-5, 30, -21, 41)}}, {"B", {box(30, 61, -21, 41)}}};
+    std::vector<float> borders = BorderShares(RasteriseCountries(countries, grid), surfaces, grid);
+    return {grid, std::move(surfaces), std::move(borders)};
 }
 
 } // namespace
@@ -289,32 +232,59 @@ TEST(FillMissing, GrowsTheKnownValuesOutwardRingByRing) {
 // ---------------------------------------------------------------------------------------------
 // Land and water
 
-TEST(MapWorld, ClassifiesLandSeaDepressionsAndInlandWater) {
+TEST(MapWorld, TakesHeightsAndDepthsFromTheReliefWhereTheShorelinesAgree) {
     const World& world = TheSmallWorld();
     struct Case {
         const char* what;
         double lat, lon;
-        Surface kind;
         double elevation;
     } cases[] = {
-        {"inland", 0, 30, Surface::Land, 300},
-        {"open sea", 0, 100, Surface::Sea, -3000},
-        {"dry depression", 10, 20, Surface::Land, -50},
-        {"inland basin", 26, 36, Surface::InlandWater, -30},
-        {"sea-level strip", 0, 60, Surface::Land, 0},
-        {"sea just off the coast takes no height from the land", 0, -1.5, Surface::Sea, -3000},
-        {"land just off the coast takes no depth from the sea", 0, -0.5, Surface::Land, 300},
-        {"west of the prime meridian, given as east", 0, 357, Surface::Sea, -3000},
+        {"inland", 10, 45, 300},
+        {"open sea", 0, 100, -3000},
+        {"dry depression", 10, 20, -50},
+        {"lake in the basin", 26, 32, -30},
+        {"sea-level strip", 0, 60, 0},
+        {"west of the prime meridian, given as east", 0, 350, -3000},
     };
     for (const Case& c : cases) {
-        Sample s = SampleAt(world, c.lat, c.lon);
-        EXPECT_EQ(s.Kind, c.kind) << c.what;
+        Sample s = SampleAt(world, c.lat, c.lon, SmallShorelines(c.lat, c.lon));
+        EXPECT_EQ(s.Kind, SmallShorelines(c.lat, c.lon)) << c.what;
         EXPECT_DOUBLE_EQ(s.Elevation, c.elevation) << c.what;
     }
-    EXPECT_DOUBLE_EQ(SampleAt(world, 0, 100).Temperature, 20);
-    EXPECT_DOUBLE_EQ(SampleAt(world, 0, 30).Shading, 1); // flat
+    EXPECT_DOUBLE_EQ(SampleAt(world, 0, 100, Surface::Sea).Temperature, 20);
+    EXPECT_DOUBLE_EQ(SampleAt(world, 10, 45, Surface::Land).Shading, 1); // flat
     for (float value : world.Temperature.Values)
         EXPECT_FALSE(std::isnan(value));
+}
+
+TEST(MapWorld, KeepsLandAndWaterValuesApartWhereTheShorelinesDiffer) {
+    const World& world = TheSmallWorld();
+    struct Case {
+        const char* what;
+        double lat, lon;
+        double elevation;
+    } cases[] = {
+        // The relief has sea there, 3000 m deep: land takes the height of the nearest land.
+        {"coast the relief puts out at sea", 0, -3, 300},
+        // Between a sea point and one the shorelines make land: the water keeps its depth.
+        {"sea beside that coast", 0, -4.5, -3000},
+        {"island the relief misses", -40, 100, UnknownLandHeight},
+        {"creek far from the relief's water", -5, 12, UnknownWaterDepth},
+        // The basin lies below sea level, but its land is not the bottom of a sea.
+        {"land in a basin the relief floods", 26, 38, 300},
+    };
+    for (const Case& c : cases) {
+        Surface kind = SmallShorelines(c.lat, c.lon);
+        EXPECT_DOUBLE_EQ(SampleAt(world, c.lat, c.lon, kind).Elevation, c.elevation) << c.what;
+    }
+}
+
+TEST(MapWorld, LetsTheReliefDecideWhereTheShorelinesAreNotKnown) {
+    World world = MakeWorld(SmallRelief(), SmallTemperature(),
+                            [](double, double) { return std::optional<Surface>(); });
+    EXPECT_DOUBLE_EQ(SampleAt(world, 10, 20, Surface::Land).Elevation, -50); // dry depression
+    EXPECT_DOUBLE_EQ(SampleAt(world, 26, 36, Surface::InlandWater).Elevation, -30);
+    EXPECT_DOUBLE_EQ(SampleAt(world, 0, -3, Surface::Sea).Elevation, -3000);
 }
 
 TEST(MapWorld, ShadesSlopesFacingTheLightBrighter) {
@@ -325,8 +295,9 @@ TEST(MapWorld, ShadesSlopesFacingTheLightBrighter) {
     for (int j = 0; j < 19; ++j)
         relief.At(10, j) = 20000;
     Grid temperature = relief;
-    World world = MakeWorld(std::move(relief), std::move(temperature));
-    auto shading = [&](int i) { return world.Shading[9 * 36 + i]; };
+    World world = MakeWorld(relief, std::move(temperature),
+                            [](double, double) { return std::optional(Surface::Land); });
+    auto shading = [&](int i) { return world.Shading.At(i, 9); };
     EXPECT_GT(shading(9), 1.05f);
     EXPECT_LT(shading(11), 0.95f);
     EXPECT_FLOAT_EQ(shading(20), 1.0f);
@@ -412,40 +383,14 @@ TEST(IsIce, CoversAntarcticaAndTheHighArcticIceOfGreenlandAndCanada) {
 // ---------------------------------------------------------------------------------------------
 // The pictures against the program's calibration
 
-TEST(PictureToGeo, IsTheCalibrationReadBackwards) {
-    for (auto [w, h] : {std::pair{1800, 880}, {720, 352}, {1382, 620}, {333, 77}}) {
-        auto k = KalibrujMape(w, h);
-        for (int x : {0, 17, w / 2, w - 1})
-            for (int y : {0, 5, h / 3, h - 1}) {
-                PicturePlace p = PictureToGeo(k, x, y);
-                ::GeoPoint q = k.EkranNaGeo(x, y);
-                EXPECT_NEAR(p.Lat, q.Szer, 1e-4) << w << "x" << h << " " << x << "," << y;
-                EXPECT_NEAR(p.Lon, q.Dlug, 1e-4) << w << "x" << h << " " << x << "," << y;
-                // and the program marks that place on this very pixel
-                auto back = k.GeoNaEkran(static_cast<float>(p.Lat), static_cast<float>(p.Lon));
-                EXPECT_EQ(back.X, x);
-                EXPECT_EQ(back.Y, y);
-            }
-    }
-}
-
-TEST(PictureToGeo, ShippedSizeHasSquareDegreesAndTheCalibratedExtent) {
-    EXPECT_EQ(MapWidth * 176, MapHeight * 360);
-    auto k = KalibrujMape(MapWidth, MapHeight);
-    PicturePlace first = PictureToGeo(k, 0, 0), last = PictureToGeo(k, MapWidth - 1, MapHeight - 1);
-    EXPECT_NEAR(first.Lon, -180.4, 1e-12);
-    EXPECT_NEAR(first.Lat, 90.6, 1e-12);
-    EXPECT_NEAR(last.Lon, 179.4, 1e-12);
-    EXPECT_NEAR(last.Lat, -85.2, 1e-12);
-}
-
 TEST(DrawMap, PutsEveryPlaceOnThePixelTheProgramMarks) {
     const World& world = TheSmallWorld();
     const int w = 360, h = 176; // a pixel a degree
     auto k = KalibrujMape(w, h);
-    Image outline = DrawMap(world, MapKind::Outline, w, h);
-    Image physical = DrawMap(world, MapKind::Physical, w, h);
-    Image temperature = DrawMap(world, MapKind::SeaTemperature, w, h);
+    Outlines outlines = SmallOutlines(w, h);
+    Image outline = DrawMap(world, outlines, MapKind::Outline);
+    Image physical = DrawMap(world, outlines, MapKind::Physical);
+    Image temperature = DrawMap(world, outlines, MapKind::SeaTemperature);
     ASSERT_EQ(outline.Width, w);
     ASSERT_EQ(outline.Height, h);
     auto at = [&](const Image& image, double lat, double lon) {
@@ -454,14 +399,14 @@ TEST(DrawMap, PutsEveryPlaceOnThePixelTheProgramMarks) {
     };
     Rgb land = at(outline, 10, 45), sea = at(outline, -45, 100);
     ASSERT_NE(land, sea);
-    // Places three degrees either side of each coast of the continent (0 to 60 E, 20 S to
-    // 40 N), clear of the graticule.
+    // Places either side of each coast of the continent by the shorelines (4 W to 60 E, 20 S to
+    // 40 N), clear of the graticule and the coast's own line.
     struct Case {
         double lat, lon;
         bool isLand;
     } cases[] = {
-        {10, 3, true},  {10, -3, false}, {10, 57, true},  {10, 64, false},
-        {37, 45, true}, {43, 45, false}, {-17, 45, true}, {-26, 45, false},
+        {10, -2, true},  {10, -7, false}, {10, 57, true},   {10, 64, false}, {37, 45, true},
+        {43, 45, false}, {-17, 45, true}, {-26, 45, false}, {-5, 12, false}, // the creek
     };
     for (auto c : cases)
         EXPECT_EQ(at(outline, c.lat, c.lon), c.isLand ? land : sea) << c.lat << " " << c.lon;
@@ -470,14 +415,53 @@ TEST(DrawMap, PutsEveryPlaceOnThePixelTheProgramMarks) {
     EXPECT_EQ(at(physical, 10, 45), LandHeightColour(300));
     EXPECT_EQ(at(physical, -45, 100), SeaDepthColour(-3000));
     EXPECT_EQ(at(temperature, -45, 100), SeaTemperatureColour(20));
-    EXPECT_NE(at(temperature, 25, 35), at(temperature, 10, 45)); // inland water is not land
-    EXPECT_NE(at(temperature, 25, 35), SeaTemperatureColour(20));
+    EXPECT_NE(at(temperature, 25, 32), at(temperature, 10, 45)); // the lake is not land
+    EXPECT_NE(at(temperature, 25, 32), SeaTemperatureColour(20));
+}
+
+TEST(DrawMap, DrawsCountryBordersAsThinLinesOverTheLand) {
+    const int w = 720, h = 352; // two pixels a degree
+    auto k = KalibrujMape(w, h);
+    Image image = DrawMap(TheSmallWorld(), SmallOutlines(w, h), MapKind::Outline);
+    for (double lat : {-10.0, 5.0, 35.0}) {
+        const int y = k.GeoNaEkran(static_cast<float>(lat), 0).Y;
+        const Rgb land = image.At(k.GeoNaEkran(0, 20).X, y);
+        std::vector<int> line;
+        for (int x = k.GeoNaEkran(0, 25).X; x <= k.GeoNaEkran(0, 35).X; ++x)
+            if (image.At(x, y) != land) line.push_back(x);
+        ASSERT_FALSE(line.empty()) << lat;
+        EXPECT_LE(line.size(), 2u) << lat;
+        EXPECT_LE(std::abs(line.front() - k.GeoNaEkran(0, 30).X), 1) << lat;
+    }
+}
+
+TEST(DrawMap, ShowsThePolarSeaOnTheFarSideBeyondThePole) {
+    // Shallow sea near the pole on the eastern half of the globe, deep on the western half.
+    Grid relief;
+    relief.Nx = 36, relief.Ny = 19, relief.DLon = 10, relief.Lat0 = -90, relief.DLat = 10;
+    relief.Values.assign(36 * 19, -5000.0f);
+    for (int i = 0; i < 18; ++i)
+        relief.At(i, 17) = relief.At(i, 18) = -100;
+    World world =
+        MakeWorld(relief, relief, [](double, double) { return std::optional(Surface::Sea); });
+    const int w = 360, h = 176;
+    SampleGrid grid = SampleGrid::WholePicture(w, h, Supersampling);
+    ASSERT_GT(grid.Latitude(0), 90.5);
+    Outlines outlines{grid, SurfacesOf(grid, [](double, double) { return Surface::Sea; }), {}};
+    Image image = DrawMap(world, outlines, MapKind::Physical);
+    auto k = KalibrujMape(w, h);
+    // The top row lies beyond the pole: above 90 E it shows the deep sea of 90 W, and the
+    // other way round; the row below the pole shows its own side.
+    EXPECT_EQ(image.At(k.GeoNaEkran(0, 95).X, 0), SeaDepthColour(-5000));
+    EXPECT_EQ(image.At(k.GeoNaEkran(0, -95).X, 0), SeaDepthColour(-100));
+    int below = k.GeoNaEkran(89, 0).Y;
+    EXPECT_EQ(image.At(k.GeoNaEkran(0, 95).X, below), SeaDepthColour(-100));
 }
 
 TEST(DrawMap, DrawsTheGraticuleOnTheCalibratedLines) {
     const int w = 720, h = 352;
     auto k = KalibrujMape(w, h);
-    Image image = DrawMap(TheSmallWorld(), MapKind::Outline, w, h);
+    Image image = DrawMap(TheSmallWorld(), SmallOutlines(w, h), MapKind::Outline);
     auto p = k.GeoNaEkran(-45, -135); // open sea
     Rgb sea = image.At(p.X, p.Y);
     int meridian = k.GeoNaEkran(0, -150).X, parallel = k.GeoNaEkran(-30, 0).Y;
@@ -564,10 +548,11 @@ struct ToolRun {
     std::string errors;
 };
 
-ToolRun RunTool(const fs::path& folder, const fs::path& data, const fs::path& scratch) {
+ToolRun RunTool(const fs::path& folder, const fs::path& data, const fs::path& scratch,
+                const std::string& environment = "") {
     fs::path errors = scratch / "stderr.txt";
-    std::string command = std::string("\"") + MAKE_MAPS_EXE + "\" \"" + folder.string() + "\" \"" +
-                          data.string() + "\" >/dev/null 2>\"" + errors.string() + "\"";
+    std::string command = environment + " \"" + MAKE_MAPS_EXE + "\" \"" + folder.string() +
+                          "\" \"" + data.string() + "\" >/dev/null 2>\"" + errors.string() + "\"";
     int status = std::system(command.c_str());
     return {status, ReadFile(errors)};
 }
@@ -602,6 +587,19 @@ TEST(MakeMaps, FailsClearlyWithoutTheData) {
     EXPECT_FALSE(fs::exists(folder / "mapa1.bmp"));
 }
 
+TEST(MakeMaps, FailsClearlyWithoutGmt) {
+    TempFolder scratch;
+    fs::path folder = scratch.path() / "run", data = scratch.path() / "data";
+    WriteSmallData(data);
+    ToolRun run = RunTool(folder, data, scratch.path(),
+                          "env PATH=\"" + (scratch.path() / "nothing").string() + "\"");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.errors.find("cannot run gmt"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(GmtPackages), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("scripts/install-deps"), std::string::npos) << run.errors;
+    EXPECT_FALSE(fs::exists(folder / "mapa1.bmp"));
+}
+
 TEST(MakeMaps, DrawsTheMissingPictureAtTheShippedSize) {
     TempFolder scratch;
     fs::path folder = scratch.path() / "run", data = scratch.path() / "data";
@@ -618,9 +616,17 @@ TEST(MakeMaps, DrawsTheMissingPictureAtTheShippedSize) {
     Image picture = ReadBmp(bytes);
     EXPECT_EQ(picture.Width, MapWidth);
     EXPECT_EQ(picture.Height, MapHeight);
-    // The small continent (0 to 50 E, 10 S to 20 N) lies where the program will look for it.
+    // The shorelines come from GMT whatever the relief says: the Earth's own land and water
+    // lie where the program will look for them, lakes coloured as the sea.
     auto k = KalibrujMape(MapWidth, MapHeight);
-    auto land = k.GeoNaEkran(5, 25), sea = k.GeoNaEkran(5, -25);
-    EXPECT_NE(picture.At(land.X, land.Y), picture.At(sea.X, sea.Y));
+    auto at = [&](float lat, float lon) {
+        auto p = k.GeoNaEkran(lat, lon);
+        return picture.At(p.X, p.Y);
+    };
+    Rgb land = at(27, 14), sea = at(20, -40); // the Fezzan in Libya, the Atlantic
+    EXPECT_NE(land, sea);
+    EXPECT_NE(at(46.35f, 48.04f), sea); // Astrachań, on the Caspian lowland
+    EXPECT_EQ(at(42, 51), sea);         // the Caspian
+    EXPECT_EQ(at(-1, 33), sea);         // Lake Victoria
     EXPECT_FALSE(fs::exists(folder / "mapa3.bmp.part"));
 }

@@ -1,9 +1,14 @@
 #include "map/calibration.h"
 #include "overlay.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+
+using maps::AreaAround;
+using maps::CloseView;
 
 TEST(DrawStations, PutsEachStationOnThePixelTheProgramMarks) {
     QImage picture(720, 352, QImage::Format_RGB888);
@@ -41,4 +46,59 @@ TEST(DrawStations, DotsAtThePictureEdgeAreCutOff) {
     EXPECT_EQ(qRed(picture.pixel(1, 91)), 225);
     EXPECT_EQ(picture.pixel(0, 131), qRgb(255, 240, 0));
     EXPECT_EQ(qRed(picture.pixel(2, 131)), 225);
+}
+
+namespace {
+
+// The names of a close view need fonts, which need an application.
+class GuiApplication : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (QGuiApplication::instance()) return;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "maps_tests";
+        static char* argv[] = {name, nullptr};
+        application_ = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    // Gone before the end of main: Qt cannot take its application down among static objects.
+    void TearDown() override { application_.reset(); }
+
+private:
+    std::unique_ptr<QGuiApplication> application_;
+};
+
+const auto* const Registered = ::testing::AddGlobalTestEnvironment(new GuiApplication);
+
+} // namespace
+
+TEST(AreaAround, TakesThePixelsWithinDegreesOfAPlaceCutAtTheEdges) {
+    QSize shipped(1800, 880);
+    // 5 pixels a degree: Warsaw (52.23 N 21.01 E) at (1007, 192).
+    EXPECT_EQ(AreaAround(shipped, 52.23, 21.01, 2), QRect(QPoint(997, 182), QPoint(1017, 202)));
+    EXPECT_EQ(AreaAround(shipped, 88, -179, 5), QRect(QPoint(0, 0), QPoint(32, 38)));
+    EXPECT_TRUE(AreaAround(shipped, -89.9, 0, 1).isEmpty()); // below the picture
+}
+
+TEST(CloseView, MagnifiesEachPixelIntoABlockAndRingsTheStationsInIt) {
+    QImage picture(720, 352, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 220, 240));
+    auto stations = std::make_unique<StationArray>();
+    (*stations)[1].Szer = 45, (*stations)[1].Dlug = 10.25f; // (381, 91)
+    (*stations)[1].Nazwa = std::string("Abc");
+    (*stations)[2].Szer = -33.9f, (*stations)[2].Dlug = 151.2f; // outside the area
+    const QRgb land = qRgb(240, 230, 200);
+    picture.setPixel(381, 91, land);
+
+    const QRect area(QPoint(371, 81), QPoint(391, 101));
+    int inside = -1;
+    QImage view = CloseView(picture, area, 8, *stations, 2, &inside);
+    EXPECT_EQ(inside, 1);
+    EXPECT_EQ(view.size(), QSize(21 * 8, 21 * 8));
+    // The station's pixel keeps its colour over its whole block, the ring around it.
+    const QPoint block((381 - 371) * 8, (91 - 81) * 8);
+    for (QPoint corner : {QPoint(1, 1), QPoint(6, 1), QPoint(1, 6), QPoint(6, 6), QPoint(4, 4)})
+        EXPECT_EQ(view.pixel(block + corner), land) << corner.x() << "," << corner.y();
+    EXPECT_NE(view.pixel(block + QPoint(4, 4 - 12)), qRgb(200, 220, 240)); // on the ring
+    EXPECT_EQ(view.pixel(0, 0), qRgb(200, 220, 240));
 }
