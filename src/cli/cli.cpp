@@ -4,10 +4,13 @@
 #include "base/colour.h"
 #include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
-#include "charts/raster_canvas.h"
 #include "charts/station_text.h"
-#include "charts/svg_canvas.h"
 #include "charts/system_colours.h"
+#include "cli/chart_file.h"
+#include "cli/chart_folder.h"
+#include "cli/file_writing.h"
+#include "cli/messages.h"
+#include "cli/station_list.h"
 #include "data/cp1250.h"
 #include "data/database_file.h"
 #include "data/options.h"
@@ -20,23 +23,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <new>
 #include <ostream>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace cli {
 
 namespace {
-
-// „…” quotes around a user's text, as the program's messages quote names.
-std::string Quoted(std::string_view text) {
-    return "„" + std::string(text) + "”";
-}
 
 // A failure to report: the message, and whether a pointer to --help belongs under it.
 struct Failure {
@@ -45,7 +40,7 @@ struct Failure {
 };
 
 int Fail(std::ostream& err, const Failure& failure) {
-    err << ProgramName << ": " << failure.message << "\n";
+    Report(err, failure.message);
     if (failure.usage) err << "Pomoc: " << ProgramName << " --help\n";
     return 1;
 }
@@ -88,7 +83,7 @@ std::string NumberList(const std::vector<int>& numbers) {
 struct CommandLine {
     std::string command;
     std::vector<std::string> arguments;
-    std::optional<std::string> data, size, scale, colours, output, sort, layer, month, map;
+    std::optional<std::string> data, size, scale, colours, format, output, sort, layer, month, map;
     bool seaLevel = false;
     bool help = false;
     std::vector<std::string> given; // options in the order given, for the check per command
@@ -102,9 +97,10 @@ std::optional<Failure> Parse(const std::vector<std::string>& args, CommandLine& 
     const ValueOption valueOptions[] = {
         {"--data", &CommandLine::data},     {"--size", &CommandLine::size},
         {"--scale", &CommandLine::scale},   {"--colours", &CommandLine::colours},
-        {"--output", &CommandLine::output}, {"-o", &CommandLine::output},
-        {"--sort", &CommandLine::sort},     {"--layer", &CommandLine::layer},
-        {"--month", &CommandLine::month},   {"--map", &CommandLine::map},
+        {"--format", &CommandLine::format}, {"--output", &CommandLine::output},
+        {"-o", &CommandLine::output},       {"--sort", &CommandLine::sort},
+        {"--layer", &CommandLine::layer},   {"--month", &CommandLine::month},
+        {"--map", &CommandLine::map},
     };
     bool optionsEnd = false;
     std::vector<std::string> positional;
@@ -155,20 +151,24 @@ std::optional<Failure> Parse(const std::vector<std::string>& args, CommandLine& 
     return std::nullopt;
 }
 
-// What each command takes: its options and how many arguments (0 or the one station).
+// What each command takes: its options and its arguments.
+enum class Stations { None, One, Several };
+
 struct CommandRules {
     const char* name;
     std::vector<std::string> options;
-    bool station;
+    Stations stations;
 };
 
 const CommandRules* RulesFor(const std::string& command) {
     static const CommandRules rules[] = {
-        {"chart", {"--data", "--size", "--scale", "--colours", "--output"}, true},
-        {"map", {"--data", "--layer", "--month", "--map", "--size", "--output"}, false},
-        {"caption", {"--data"}, true},
-        {"table", {"--data", "--sort", "--sea-level"}, false},
-        {"stats", {"--data"}, false},
+        {"chart",
+         {"--data", "--size", "--scale", "--colours", "--format", "--output"},
+         Stations::Several},
+        {"map", {"--data", "--layer", "--month", "--map", "--size", "--output"}, Stations::None},
+        {"caption", {"--data"}, Stations::One},
+        {"table", {"--data", "--sort", "--sea-level"}, Stations::None},
+        {"stats", {"--data"}, Stations::None},
     };
     for (const CommandRules& r : rules)
         if (command == r.name) return &r;
@@ -181,14 +181,19 @@ std::optional<Failure> CheckCommand(const CommandLine& line, const CommandRules&
             return Failure{"opcja " + Quoted(option) + " nie dotyczy polecenia " +
                                Quoted(rules.name) + ".",
                            true};
-    const std::size_t wanted = rules.station ? 1 : 0;
-    if (line.arguments.size() < wanted)
-        return Failure{"polecenie " + Quoted(rules.name) +
-                           " wymaga stacji: jej numeru w bazie albo nazwy.",
+    if (rules.stations != Stations::None && line.arguments.empty())
+        return Failure{"polecenie " + Quoted(rules.name) + " wymaga stacji: " +
+                           (rules.stations == Stations::One
+                                ? "jej numeru w bazie albo nazwy."
+                                : "numeru w bazie, nazwy, zakresu numerów (np. 1-50) albo all."),
                        true};
-    if (line.arguments.size() > wanted) {
-        std::string message = "zbędny argument " + Quoted(line.arguments[wanted]) + ".";
-        if (rules.station) message += " Nazwę ze spacjami ujmij w cudzysłów: \"Nowa Wieś\".";
+    const std::size_t most = rules.stations == Stations::None  ? 0
+                             : rules.stations == Stations::One ? 1
+                                                               : line.arguments.size();
+    if (line.arguments.size() > most) {
+        std::string message = "zbędny argument " + Quoted(line.arguments[most]) + ".";
+        if (rules.stations == Stations::One)
+            message += " Nazwę ze spacjami ujmij w cudzysłów: \"Nowa Wieś\".";
         return Failure{message, true};
     }
     return std::nullopt;
@@ -207,54 +212,6 @@ std::unique_ptr<Database> LoadDatabase(const CommandLine& line, Failure& failure
     }
     database->LiczbaStacji = *count;
     return database;
-}
-
-std::string WriteReason(int error) {
-    switch (error) {
-    case ENOENT:
-        return "nie ma takiego folderu";
-    case ENOTDIR:
-        return "część ścieżki nie jest folderem";
-    case EACCES:
-    case EPERM:
-        return "brak uprawnień do zapisu";
-    case EISDIR:
-        return "to jest folder, a nie plik";
-    case ENOSPC:
-    case EDQUOT:
-        return "brak miejsca na dysku";
-    case EROFS:
-        return "dysk jest tylko do odczytu";
-    default:
-        return std::error_code(error, std::generic_category()).message();
-    }
-}
-
-// Writes the bytes as the file, whole; a file left half-written is removed.
-std::optional<Failure> WriteFile(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        const int error = errno;
-        return Failure{"nie można zapisać pliku " + Quoted(path) + ": " + WriteReason(error) + "."};
-    }
-    // Only a regular file is removed when the writing fails, never a device like /dev/full.
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    std::size_t done = 0;
-    int error = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = n < 0 ? errno : EIO;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0) return std::nullopt;
-    if (regular) ::unlink(path.c_str());
-    return Failure{"nie można zapisać pliku " + Quoted(path) + ": " + WriteReason(error) + "."};
 }
 
 // Whether two names lead to one file, or would once the first is written. A file the folder
@@ -295,40 +252,11 @@ bool EndsWithSvg(std::string_view path) {
     return tail == ".svg";
 }
 
-int Chart(const CommandLine& line, std::ostream& err, const Environment& environment) {
-    // Everything the command line says is checked before anything is read.
-    if (!line.size)
-        return Fail(err, {"polecenie „chart” wymaga rozmiaru wykresu: --size SZERxWYS, np. "
-                          "--size 260x200.",
-                          true});
-    const std::optional<Size> size = ParseSize(*line.size);
-    if (!size) return Fail(err, BadSize(*line.size, "260x200"));
-    if (line.scale && *line.scale != "lin" && *line.scale != "log")
-        return Fail(err, {"zła skala opadów " + Quoted(*line.scale) +
-                              ": podaj lin (liniowa) albo log (logarytmiczna).",
-                          true});
-    if (line.colours && *line.colours != "1" && *line.colours != "2")
-        return Fail(err,
-                    {"zły zestaw kolorów " + Quoted(*line.colours) + ": podaj 1 albo 2.", true});
-    if (!line.output || line.output->empty())
-        return Fail(err, {"polecenie „chart” wymaga pliku wynikowego: -o PLIK.png albo -o "
-                          "PLIK.svg.",
-                          true});
-    const bool svg = EndsWithSvg(*line.output);
-    if (!svg && !environment.encodePng)
-        return Fail(err, {"ta wersja programu zapisuje wykresy tylko do SVG: podaj plik .svg."});
-
-    Failure failure;
-    std::unique_ptr<Database> state = LoadDatabase(line, failure);
-    if (!state) return Fail(err, failure);
-    const StationChoice choice = FindStation(*state, line.arguments[0]);
-    if (choice.number == 0) return Fail(err, {choice.problem});
-    if (auto problem = CheckOutputPath(*state, *line.output)) return Fail(err, *problem);
-
-    // The options as the chart window takes them when it is created; the command line wins.
-    // Konf.bin is only read: a missing or short one means the defaults, as in the program.
+// The options as the chart window takes them when it is created; the command line wins.
+// Konf.bin is only read: a missing or short one means the defaults, as in the program.
+ChartOptions ChartOptionsFor(const CommandLine& line, const Database& database) {
     const TKonfiguracja konfiguracja =
-        ReadOptionsFile(state->file(OptionsFileName)).value_or(DefaultOptions());
+        ReadOptionsFile(database.file(OptionsFileName)).value_or(DefaultOptions());
     const int set =
         line.colours ? std::stoi(*line.colours) : konfiguracja[TKonfiguracja::BarColours];
     // A set other than 1 or 2 leaves the bars black, as the chart window does.
@@ -337,22 +265,66 @@ int Chart(const CommandLine& line, std::ostream& err, const Environment& environ
     options.PrecipScale =
         line.scale ? (*line.scale == "lin" ? 1 : 0) : konfiguracja[TKonfiguracja::PrecipScale];
     options.Tryb = 2; // browsing: what the chart window shows
+    return options;
+}
 
-    // The window's client area: first filled with its background, then the chart.
-    const TStacja& station = state->Stacje[choice.number];
-    std::string bytes;
-    if (svg) {
-        SvgCanvas canvas(size->width, size->height, system_colours::ButtonFace);
-        RysujWykresWOknie(station, ChartWindow{canvas, {}}, options);
-        bytes = canvas.document();
-    } else {
-        RasterCanvas canvas(size->width, size->height, system_colours::ButtonFace);
-        RysujWykresWOknie(station, ChartWindow{canvas, {}}, options);
-        std::optional<std::string> png = environment.encodePng(canvas);
-        if (!png) return Fail(err, {"nie udało się zakodować obrazu PNG."});
-        bytes = std::move(*png);
-    }
-    if (auto problem = WriteFile(*line.output, bytes)) return Fail(err, *problem);
+// Everything the chart command's line says that can be checked before anything is read.
+std::optional<Failure> CheckChartLine(const CommandLine& line, bool folder) {
+    if (!line.size)
+        return Failure{"polecenie „chart” wymaga rozmiaru wykresu: --size SZERxWYS, np. "
+                       "--size 260x200.",
+                       true};
+    if (!ParseSize(*line.size)) return BadSize(*line.size, "260x200");
+    if (line.scale && *line.scale != "lin" && *line.scale != "log")
+        return Failure{"zła skala opadów " + Quoted(*line.scale) +
+                           ": podaj lin (liniowa) albo log (logarytmiczna).",
+                       true};
+    if (line.colours && *line.colours != "1" && *line.colours != "2")
+        return Failure{"zły zestaw kolorów " + Quoted(*line.colours) + ": podaj 1 albo 2.", true};
+    if (line.format && *line.format != "png" && *line.format != "svg")
+        return Failure{"zły format " + Quoted(*line.format) + ": podaj png albo svg.", true};
+    if (!line.output)
+        return Failure{"polecenie „chart” wymaga pliku wynikowego: -o PLIK.png albo -o "
+                       "PLIK.svg, a dla wielu wykresów folderu: -o FOLDER/.",
+                       true};
+    // A file's name says its format; only a folder's charts need telling.
+    if (line.format && !folder)
+        return Failure{"opcja „--format” dotyczy zapisu do folderu (-o FOLDER/); o formacie "
+                       "pliku decyduje jego nazwa: .png albo .svg.",
+                       true};
+    return std::nullopt;
+}
+
+int Chart(const CommandLine& line, std::ostream& out, std::ostream& err,
+          const Environment& environment) {
+    const bool folder = line.output && IsFolderOutput(*line.output);
+    if (auto problem = CheckChartLine(line, folder)) return Fail(err, *problem);
+    ChartStyle style;
+    style.size = *ParseSize(*line.size);
+    style.svg = folder ? line.format == "svg" : EndsWithSvg(*line.output);
+    if (!style.svg && !environment.encodePng)
+        return Fail(err, {"ta wersja programu zapisuje wykresy tylko do SVG: podaj plik .svg."});
+
+    Failure failure;
+    std::unique_ptr<Database> state = LoadDatabase(line, failure);
+    if (!state) return Fail(err, failure);
+    const StationList stations = FindStations(*state, line.arguments);
+    if (!stations.problem.empty()) return Fail(err, {stations.problem});
+    style.options = ChartOptionsFor(line, *state);
+    if (folder)
+        return WriteChartFolder(*state, stations.numbers, *line.output, style, environment, out,
+                                err);
+
+    if (stations.numbers.size() > 1)
+        return Fail(err, {"wykresy " + std::to_string(stations.numbers.size()) +
+                              " stacji zapisuje się do folderu, a " + Quoted(*line.output) +
+                              " nim nie jest: podaj -o FOLDER/ (z ukośnikiem na końcu).",
+                          true});
+    if (auto problem = CheckOutputPath(*state, *line.output)) return Fail(err, *problem);
+    const std::optional<std::string> bytes =
+        ChartFile(state->Stacje[stations.numbers.front()], style, environment.encodePng);
+    if (!bytes) return Fail(err, {"nie udało się zakodować obrazu PNG."});
+    if (auto error = WriteWholeFile(*line.output, *bytes)) return Fail(err, {error->message});
     return 0;
 }
 
@@ -431,7 +403,7 @@ std::optional<Failure> CheckPicture(const std::filesystem::path& picture) {
     if (error) {
         const int code = error.value();
         const std::string reason =
-            code == EACCES || code == EPERM ? "brak uprawnień do odczytu" : WriteReason(code);
+            code == EACCES || code == EPERM ? "brak uprawnień do odczytu" : FileErrorReason(code);
         return Failure{"nie można odczytać " + named + ": " + reason + "."};
     }
     if (!std::filesystem::is_regular_file(status))
@@ -484,7 +456,7 @@ int Map(const CommandLine& line, std::ostream& err, const Environment& environme
     const DrawnMap drawn = environment.drawMap(
         MapRequest{*state, konfiguracja, *layer, month, picture, size, EndsWithSvg(*line.output)});
     if (!drawn.bytes) return Fail(err, {drawn.problem});
-    if (auto problem = WriteFile(*line.output, *drawn.bytes)) return Fail(err, *problem);
+    if (auto error = WriteWholeFile(*line.output, *drawn.bytes)) return Fail(err, {error->message});
     return 0;
 }
 
@@ -571,7 +543,7 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!rules) return Fail(err, {"nieznane polecenie " + Quoted(line.command) + ".", true});
     if (auto failure = CheckCommand(line, *rules)) return Fail(err, *failure);
 
-    if (line.command == "chart") return Chart(line, err, environment);
+    if (line.command == "chart") return Chart(line, out, err, environment);
     if (line.command == "map") return Map(line, err, environment);
     if (line.command == "caption") return Caption(line, out, err);
     if (line.command == "table") return Table(line, out, err);
@@ -654,6 +626,12 @@ Polecenia:
       SZER x WYS pikseli (każdy wymiar od 1 do 10000): do pliku PNG, a gdy nazwa PLIKU
       kończy się na .svg, do pliku SVG. Skala opadów (lin: liniowa, log: logarytmiczna)
       i zestaw kolorów słupków opadowych są domyślnie takie, jak w „Konf.bin”.
+  chart STACJA... --size SZERxWYS [--scale lin|log] [--colours 1|2] [--format png|svg]
+        -o FOLDER/
+      Zapisuje wykresy wielu stacji do FOLDERU (tworzy go, jeśli go nie ma), każdy
+      w osobnym pliku nazwanym numerem i nazwą stacji, np. 0042-Krakow.png, i wypisuje
+      nazwy zapisanych plików. Stacje podaje się numerami, nazwami, zakresami numerów
+      (np. 1-50) albo słowem all (wszystkie). Format: png (domyślnie) albo svg.
   map --layer WARSTWA [--month 1..12] [--map 1|2|3] [--size SZERxWYS] -o PLIK
       Zapisuje mapę tematyczną tak, jak pokazuje ją okno mapy o obszarze SZER x WYS
       pikseli: obraz mapy „mapa<n>.bmp” z punktami stacji w kolorach warstwy, legendą
@@ -681,7 +659,8 @@ Polecenia:
 
 STACJA to numer stacji w bazie (1, 2, ...) albo jej nazwa, np. "Kraków"; nazwa może
 mieć inną wielkość liter, jeśli wskazuje jedną stację. Nazwę ze spacjami ujmij
-w cudzysłów.
+w cudzysłów. Gdy któregoś wykresu nie da się zapisać, pozostałe są zapisywane dalej
+(chyba że zabraknie miejsca albo folder nie przyjmuje plików), a kod wyjścia to 1.
 
 Klucze sortowania:
    1 nazwa             2 położenie          3 szerokość geograficzna
@@ -692,6 +671,12 @@ Klucze sortowania:
 
 Kod wyjścia: 0 gdy się udało, 1 przy błędzie (opis błędu na standardowym wyjściu błędów).
 )";
+}
+
+std::string CommandName(const std::vector<std::string>& args) {
+    CommandLine line;
+    if (Parse(args, line) || line.help) return {};
+    return line.command;
 }
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

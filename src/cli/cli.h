@@ -15,7 +15,7 @@ class RasterCanvas;
 
 // aurivel-cli: the program's station data, charts and tables from the command line, for
 // teachers who want them in a worksheet or a presentation. It reads "Baza.txt" and
-// "Konf.bin" from the data folder and writes only the output file asked for.
+// "Konf.bin" from the data folder and writes only the output file or folder asked for.
 namespace cli {
 
 inline constexpr const char* ProgramName = "aurivel-cli";
@@ -34,8 +34,9 @@ struct DrawnMap;
 using MapDrawer = std::function<DrawnMap(const MapRequest&)>;
 
 struct Environment {
-    PngEncoder encodePng; // empty: this build writes SVG only
-    MapDrawer drawMap;    // empty: this build draws no maps
+    PngEncoder encodePng;      // empty: this build writes SVG only
+    MapDrawer drawMap;         // empty: this build draws no maps
+    bool showProgress = false; // standard error is a terminal: long runs show how far they are
 };
 
 // Runs one command. args are the command line without the program's name; text goes to out
@@ -46,6 +47,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
 // The usage text of --help.
 std::string Usage();
+
+// The command that the command line asks Run for ("chart", "map"...); empty when it asks for
+// help or Run would refuse it before looking at the command.
+std::string CommandName(const std::vector<std::string>& args);
 
 // A chart or map size "WxH" (or "WXH"), each side 1..LargestSide in plain decimal digits.
 struct Size {

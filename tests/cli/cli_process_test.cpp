@@ -15,11 +15,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fcntl.h>
+#include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,20 +35,32 @@ struct Outcome {
     std::string err;
 };
 
+// Arguments or variables as the array of pointers exec takes.
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& s : strings)
+        pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // Runs the program with the arguments in the folder; its output is caught in a folder of its
 // own, so that the data folder sees only what the program itself writes. With a time limit in
 // seconds, a program still running then is ended by SIGALRM (status 142) instead of hanging.
+// The variables are added to the test's own.
 Outcome RunCli(const std::vector<std::string>& args, const std::filesystem::path& folder,
-               unsigned timeLimit = 0) {
+               unsigned timeLimit = 0, const std::vector<std::string>& variables = {},
+               const std::string& executable = AURIVEL_CLI_EXE) {
     TempFolder capture;
     const std::string out = (capture.path() / "out").string();
     const std::string err = (capture.path() / "err").string();
-    std::vector<std::string> argv = {AURIVEL_CLI_EXE};
+    std::vector<std::string> argv = {executable};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (std::string& a : argv)
-        pointers.push_back(a.data());
-    pointers.push_back(nullptr);
+    std::vector<char*> pointers = Pointers(argv);
+    std::vector<std::string> environment = variables;
+    for (char** v = environ; *v; ++v)
+        environment.push_back(*v);
+    std::vector<char*> environmentPointers = Pointers(environment);
 
     const pid_t child = ::fork();
     if (child == 0) {
@@ -55,7 +71,7 @@ Outcome RunCli(const std::vector<std::string>& args, const std::filesystem::path
             ::dup2(none, 0) < 0 || ::chdir(folder.c_str()) != 0)
             ::_exit(127);
         if (timeLimit) ::alarm(timeLimit); // outlives execv
-        ::execv(pointers[0], pointers.data());
+        ::execve(pointers[0], pointers.data(), environmentPointers.data());
         ::_exit(127);
     }
     Outcome outcome;
@@ -479,4 +495,148 @@ TEST(CliProgram, DrawsTheThematicMapAsSvgOfTheSameDrawing) {
             differ += PixelAt(drawn, x, y) != PixelAt(png, x, y);
     EXPECT_LT(differ, 800 * 500 * 3 / 100) << "more than 3% of the pixels differ";
 #endif
+}
+
+TEST(CliProgram, WritesChartsOfManyStationsIntoAFolderAsSingleChartsArePixelForPixel) {
+    DataFolder data;
+    data.writeKonf(DataFolder::Konf(1, 2));
+    TempFolder out;
+    const std::vector<TStacja> stations = FixtureStations();
+    const std::string folder = (out.path() / "wykresy").string() + "/";
+    const Outcome r = RunCli({"chart", "2-3", "6", "--size", "260x200", "-o", folder}, data.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, folder + "0002-Lodz.png\n" + folder + "0003-Zakopane.png\n" + folder +
+                         "0006-abc.png\n");
+    const std::map<int, std::string> files = {
+        {2, "0002-Lodz.png"}, {3, "0003-Zakopane.png"}, {6, "0006-abc.png"}};
+    for (const auto& [number, name] : files) {
+        RasterCanvas expected(260, 200, system_colours::ButtonFace);
+        DrawExpectedChart(expected, stations[static_cast<std::size_t>(number - 1)], 2, 1);
+        const QImage picture(QString::fromStdString(folder + name), "PNG");
+        ASSERT_FALSE(picture.isNull()) << name;
+        EXPECT_EQ(Differences(picture, expected), 0) << name;
+        ASSERT_EQ(RunCli({"chart", std::to_string(number), "--size", "260x200", "-o",
+                          (out.path() / "one.png").string()},
+                         data.path())
+                      .status,
+                  0);
+        EXPECT_TRUE(out.read("wykresy/" + name) == out.read("one.png")) << name;
+    }
+}
+
+namespace {
+
+// What a command prints.
+std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return text;
+}
+
+} // namespace
+
+// The dynamic loader names each library it loads, at start or later, when LD_DEBUG=files.
+TEST(CliProgram, LoadsNoQtButForMaps) {
+    const std::string linked = Output(std::string("ldd '") + AURIVEL_CLI_EXE + "'");
+    EXPECT_NE(linked.find("libspng"), std::string::npos) << linked;
+    EXPECT_EQ(linked.find("libQt"), std::string::npos) << linked;
+
+    DataFolder data;
+    TempFolder out;
+    const std::vector<std::vector<std::string>> commands = {
+        {"chart", "1", "--size", "260x200", "-o", (out.path() / "w.png").string()},
+        {"chart", "1", "--size", "260x200", "-o", (out.path() / "w.svg").string()},
+        {"chart", "all", "--size", "260x200", "-o", (out.path() / "w").string() + "/"},
+        {"caption", "1"},
+        {"table"},
+        {"stats"},
+        {"--help"},
+    };
+    for (const auto& args : commands) {
+        const Outcome r = RunCli(args, data.path(), 0, {"LD_DEBUG=files"});
+        EXPECT_EQ(r.status, 0) << args[0] << ": " << r.err;
+        EXPECT_NE(r.err.find("libspng"), std::string::npos) << "no loader's trace";
+        EXPECT_EQ(r.err.find("libQt"), std::string::npos) << args[0] << " " << args.back();
+    }
+
+    // The map command does load it, in its helper: the trace above would show it.
+    MapDataFolder maps;
+    const Outcome r = RunCli({"map", "--layer", "opady", "-o", (out.path() / "m.png").string()},
+                             maps.path(), 0, {"LD_DEBUG=files"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("libQt6Gui"), std::string::npos);
+}
+
+TEST(CliProgram, AMapWithoutItsHelperBesideTheProgramIsRefused) {
+    TempFolder alone;
+    const std::filesystem::path copy = alone / "aurivel-cli";
+    std::filesystem::copy_file(AURIVEL_CLI_EXE, copy);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+    MapDataFolder data;
+    const Outcome r =
+        RunCli({"map", "--layer", "opady", "-o", "m.png"}, data.path(), 0, {}, copy.string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "aurivel-cli: nie można uruchomić programu rysującego mapy „" +
+                         (alone / "aurivel-cli-map").string() +
+                         "”: nie ma go obok tego programu.\n");
+    EXPECT_FALSE(data.exists("m.png"));
+    // The other commands do not need it.
+    EXPECT_EQ(RunCli({"stats"}, data.path(), 0, {}, copy.string()).status, 0);
+}
+
+// With standard error on a terminal a long run shows how far it is, and wipes the line at
+// the end; the listing on standard output is unchanged.
+TEST(CliProgram, ShowsProgressOnATerminalAndLeavesNoTrace) {
+    TempFolder data;
+    std::vector<TStacja> many;
+    const std::vector<TStacja> six = FixtureStations();
+    for (int i = 0; i < MaxStations; ++i)
+        many.push_back(six[static_cast<std::size_t>(i % 6)]);
+    data.write("Baza.txt", database::FormatStations(many));
+    TempFolder out;
+    const std::string listing = (out.path() / "listing").string();
+    std::string argv0 = AURIVEL_CLI_EXE;
+    std::vector<std::string> argv = {
+        argv0, "chart", "all", "--size", "400x300", "-o", (out.path() / "w").string() + "/"};
+    std::vector<char*> pointers = Pointers(argv);
+
+    int terminal = -1;
+    const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        const int o = ::open(listing.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (o < 0 || ::dup2(o, 1) < 0 || ::chdir(data.path().c_str()) != 0) ::_exit(127);
+        ::alarm(120);
+        ::execv(pointers[0], pointers.data());
+        ::_exit(127);
+    }
+    ASSERT_GT(child, 0);
+    std::string screen;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
+        screen.append(buffer, static_cast<std::size_t>(n));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(terminal);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << screen;
+
+    EXPECT_EQ(screen.rfind("\rRysowanie wykresów: ", 0), 0u) << screen;
+    EXPECT_NE(screen.find(" z 1000"), std::string::npos) << screen;
+    // Nothing but the line and its wiping: no message, no newline.
+    EXPECT_EQ(screen.find('\n'), std::string::npos) << screen;
+    const std::size_t last = screen.rfind("\rRysowanie wykresów: ");
+    const std::string length = screen.substr(last + 1, screen.find('\r', last + 1) - last - 1);
+    EXPECT_EQ(screen.substr(screen.size() - length.size() - 2),
+              "\r" + std::string(length.size(), ' ') + "\r");
+
+    const std::string printed = out.read("listing");
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1000);
+    EXPECT_NE(printed.find((out.path() / "w").string() + "/1000-Nowa_Wies.png\n"),
+              std::string::npos);
 }

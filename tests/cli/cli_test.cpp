@@ -7,6 +7,7 @@
 #include "cli/map_layer.h"
 #include "fake_views.h"
 #include "fixture.h"
+#include "in_process.h"
 #include "map/calibration.h"
 #include "map/markers.h"
 #include "map/thematic_layers.h"
@@ -21,48 +22,6 @@
 #include <vector>
 
 namespace {
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// The command's PNG step stands in as a PPM of the canvas it was given, so the test sees the
-// exact pixels.
-cli::Environment PpmEnvironment() {
-    cli::Environment environment;
-    environment.encodePng = [](const RasterCanvas& canvas) {
-        return std::optional<std::string>(EncodePpm(canvas));
-    };
-    return environment;
-}
-
-Result RunCommand(std::vector<std::string> args,
-                  const cli::Environment& environment = PpmEnvironment()) {
-    std::ostringstream out, err;
-    Result result;
-    result.status = cli::Run(args, out, err, environment);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
-
-// With --data pointing at the folder, after the command's own arguments.
-Result RunIn(const TempFolder& folder, std::vector<std::string> args,
-             const cli::Environment& environment = PpmEnvironment()) {
-    args.push_back("--data");
-    args.push_back(folder.path().string());
-    return RunCommand(std::move(args), environment);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> fields;
@@ -487,7 +446,6 @@ TEST(CliErrors, EveryMistakeGivesStatus1AndAMessageAndNoOutput) {
         {{"chart", "8", "--size", "9x9", "-o", png}, "nie ma stacji o numerze 8"},
         {{"chart", "1", "--size", "9x9", "-o", (out.path() / "nie/ma/w.png").string()},
          "nie można zapisać pliku"},
-        {{"chart", "1", "--size", "9x9", "-o", out.path().string()}, "to jest folder, a nie plik"},
         {{"chart", "1", "--size", "9x9", "-o", (data.path() / "Baza.txt").string()},
          "zastąpiłby plik programu „Baza.txt”"},
     };

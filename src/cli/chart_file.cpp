@@ -1,0 +1,23 @@
+#include "cli/chart_file.h"
+
+#include "charts/raster_canvas.h"
+#include "charts/svg_canvas.h"
+#include "charts/system_colours.h"
+
+namespace cli {
+
+std::optional<std::string> ChartFile(const TStacja& station, const ChartStyle& style,
+                                     const PngEncoder& encodePng) {
+    // The window's client area: first filled with its background, then the chart.
+    const int width = style.size.width, height = style.size.height;
+    if (style.svg) {
+        SvgCanvas canvas(width, height, system_colours::ButtonFace);
+        RysujWykresWOknie(station, ChartWindow{canvas, {}}, style.options);
+        return canvas.document();
+    }
+    RasterCanvas canvas(width, height, system_colours::ButtonFace);
+    RysujWykresWOknie(station, ChartWindow{canvas, {}}, style.options);
+    return encodePng(canvas);
+}
+
+} // namespace cli

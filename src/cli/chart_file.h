@@ -1,0 +1,23 @@
+#pragma once
+
+#include "charts/chart_renderer.h"
+#include "cli/cli.h"
+
+#include <optional>
+#include <string>
+
+namespace cli {
+
+// How the chart command draws every chart of one run.
+struct ChartStyle {
+    Size size;            // the chart window's client area
+    ChartOptions options; // scale, bar colours and mode as the chart window has them
+    bool svg = false;     // an SVG document, else a PNG picture
+};
+
+// The chart of a station as the chart window of that size shows it, as the bytes of its file;
+// nullopt when the PNG could not be encoded.
+std::optional<std::string> ChartFile(const TStacja& station, const ChartStyle& style,
+                                     const PngEncoder& encodePng);
+
+} // namespace cli

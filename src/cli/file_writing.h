@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace cli {
+
+// Why a file could not be written or read, in words for the user (Polish, UTF-8).
+std::string FileErrorReason(int error);
+
+// How far writing a file may reach.
+enum class Reach {
+    // The name as the user gave it, through symbolic links, onto devices like /dev/full.
+    AnyFile,
+    // Only a regular file of that very name: a symbolic link, a FIFO or a device there is
+    // refused, so a file name made by the program stays in the folder it was made for.
+    OwnFile,
+};
+
+struct WriteError {
+    int code = 0;        // the errno value
+    bool existed = true; // whether something of that name was there before
+    std::string message; // the whole message for the user
+};
+
+// Writes the bytes as the file, whole; a regular file left half-written is removed.
+std::optional<WriteError> WriteWholeFile(const std::string& path, const std::string& bytes,
+                                         Reach reach = Reach::AnyFile);
+
+} // namespace cli

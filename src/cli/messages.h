@@ -1,0 +1,21 @@
+#pragma once
+
+#include "cli/cli.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// „…” quotes around a user's text, as the program's messages quote names.
+inline std::string Quoted(std::string_view text) {
+    return "„" + std::string(text) + "”";
+}
+
+// A message on standard error, named as the program's so that a script's log shows whose it is.
+inline void Report(std::ostream& err, std::string_view message) {
+    err << ProgramName << ": " << message << "\n";
+}
+
+} // namespace cli
