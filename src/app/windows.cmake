@@ -8,6 +8,7 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/quick_hints.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radio_items.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raster_surface.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/run_program.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_table_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_table_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stretched_picture.cpp

@@ -2,14 +2,14 @@ cmake_minimum_required(VERSION 3.25)
 
 # Fails when a window's source includes another window's header or the program's composition
 # root. Windows report what the user did and show what they are told; only app/program.cpp (and
-# main.cpp, which starts it) knows them all.
+# run_program.cpp, which starts it) knows them all.
 #
 #   cmake -DSOURCE_DIR=<repository>/src -P window_includes.cmake
 
 file(GLOB_RECURSE window_headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*_window.h)
 list(APPEND window_headers app/program.h)
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
-list(REMOVE_ITEM sources app/program.cpp app/main.cpp)
+list(REMOVE_ITEM sources app/program.cpp app/run_program.cpp)
 
 set(faults "")
 foreach(source ${sources})

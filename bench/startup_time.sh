@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Times the program's start as a pupil sees it: from exec to the title screen drawn, against a
+# bare Qt window of the same size on the same display (the floor), in paired runs; prints the
+# medians, their ratio (target at most 1.3) and the program's resident memory once started
+# (target at most 35 MB).
+#
+#   bench/startup_time.sh [BUILD_FOLDER] [DATA_FOLDER]
+#
+# Defaults: build/ and build/run/ (`make data` prepares it). RUNS sets the pairs (default 30).
+# Uses the display in DISPLAY, else starts Xvfb on a 1024 x 768 screen. Use a release build
+# (RelWithDebInfo) for figures.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build}"
+data="${2:-$build/run}"
+runs="${RUNS:-30}"
+probe="$build/bench/startup_probe"
+bare="$build/bench/bare_window"
+
+for exe in "$probe" "$bare"; do
+    [ -x "$exe" ] || { echo "no $exe (build with -DAURIVEL_BENCH=ON -DAURIVEL_GUI=ON)" >&2; exit 1; }
+done
+[ -f "$data/Baza.txt" ] || { echo "no Baza.txt in $data (make data)" >&2; exit 1; }
+
+xvfb=""
+if [ -z "${DISPLAY:-}" ]; then
+    exec {fd}<> <(:)
+    Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp 2> /dev/null &
+    xvfb=$!
+    read -r -u "$fd" number
+    export DISPLAY=":$number"
+fi
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null; rm -f "$out"' EXIT
+export QT_QPA_PLATFORM=xcb
+out="$(mktemp)"
+
+# Prints "milliseconds rss_shown_kb rss_settled_kb" of one run of the given executable.
+one_run() {
+    local start
+    start=$(date +%s%N)
+    (cd "$data" && "$1" > "$out" 2> /dev/null)
+    awk -v start="$start" '
+        $1 == "shown_ns" { ms = ($2 - start) / 1e6 }
+        $1 == "rss_shown_kb" { shown = $2 }
+        $1 == "rss_settled_kb" { settled = $2 }
+        END { if (ms == "") exit 1; printf "%.3f %d %d\n", ms, shown, settled }' "$out"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+one_run "$probe" > /dev/null # once first: the files are then in the cache
+one_run "$bare" > /dev/null
+program_ms=() bare_ms=() program_rss=() program_rss_shown=()
+for ((i = 0; i < runs; i++)); do
+    read -r ms shown settled < <(one_run "$probe")
+    program_ms+=("$ms") program_rss_shown+=("$shown") program_rss+=("$settled")
+    read -r ms _ _ < <(one_run "$bare")
+    bare_ms+=("$ms")
+done
+
+p=$(printf '%s\n' "${program_ms[@]}" | median)
+b=$(printf '%s\n' "${bare_ms[@]}" | median)
+rs=$(printf '%s\n' "${program_rss_shown[@]}" | median)
+r=$(printf '%s\n' "${program_rss[@]}" | median)
+awk -v p="$p" -v b="$b" -v rs="$rs" -v r="$r" -v n="$runs" 'BEGIN {
+    printf "exec to title drawn, median of %d: aurivel %.1f ms, bare Qt window %.1f ms\n", n, p, b
+    printf "ratio %.2f (target at most 1.3)\n", p / b
+    printf "resident memory: %.1f MB at the title, %.1f MB a second later (target at most 35 MB)\n", rs / 1024, r / 1024
+}'
