@@ -83,7 +83,8 @@ std::string NumberList(const std::vector<int>& numbers) {
 struct CommandLine {
     std::string command;
     std::vector<std::string> arguments;
-    std::optional<std::string> data, size, scale, colours, format, output, sort, layer, month, map;
+    std::optional<std::string> data, size, scale, colours, format, output, sort, layer, month, map,
+        difficulty, seed;
     bool seaLevel = false;
     bool help = false;
     std::vector<std::string> given; // options in the order given, for the check per command
@@ -100,7 +101,8 @@ std::optional<Failure> Parse(const std::vector<std::string>& args, CommandLine& 
         {"--format", &CommandLine::format}, {"--output", &CommandLine::output},
         {"-o", &CommandLine::output},       {"--sort", &CommandLine::sort},
         {"--layer", &CommandLine::layer},   {"--month", &CommandLine::month},
-        {"--map", &CommandLine::map},
+        {"--map", &CommandLine::map},       {"--trudnosc", &CommandLine::difficulty},
+        {"--seed", &CommandLine::seed},
     };
     bool optionsEnd = false;
     std::vector<std::string> positional;
@@ -166,6 +168,7 @@ const CommandRules* RulesFor(const std::string& command) {
          {"--data", "--size", "--scale", "--colours", "--format", "--output"},
          Stations::Several},
         {"map", {"--data", "--layer", "--month", "--map", "--size", "--output"}, Stations::None},
+        {"karta", {"--data", "--trudnosc", "--seed", "--output"}, Stations::None},
         {"caption", {"--data"}, Stations::One},
         {"table", {"--data", "--sort", "--sea-level"}, Stations::None},
         {"stats", {"--data"}, Stations::None},
@@ -244,17 +247,24 @@ Failure BadSize(const std::string& text, const char* example) {
             true};
 }
 
-bool EndsWithSvg(std::string_view path) {
-    if (path.size() < 4) return false;
-    std::string tail(path.substr(path.size() - 4));
+// Whether the path ends in the extension (".svg"), whatever the case.
+bool EndsWith(std::string_view path, std::string_view extension) {
+    if (path.size() < extension.size()) return false;
+    std::string tail(path.substr(path.size() - extension.size()));
     for (char& c : tail)
         c = static_cast<char>(LowerCp1250(static_cast<unsigned char>(c)));
-    return tail == ".svg";
+    return tail == extension;
+}
+
+bool EndsWithSvg(std::string_view path) {
+    return EndsWith(path, ".svg");
 }
 
 // The options as the chart window takes them when it is created; the command line wins.
-// Konf.bin is only read: a missing or short one means the defaults, as in the program.
-ChartOptions ChartOptionsFor(const CommandLine& line, const Database& database) {
+// Konf.bin is only read: a missing or short one means the defaults, as in the program. Tryb
+// 3 (the test board) draws the chart anonymous.
+ChartOptions ChartOptionsFor(const CommandLine& line, const Database& database,
+                             std::uint8_t Tryb = 2) {
     const TKonfiguracja konfiguracja =
         ReadOptionsFile(database.file(OptionsFileName)).value_or(DefaultOptions());
     const int set =
@@ -264,7 +274,7 @@ ChartOptions ChartOptionsFor(const CommandLine& line, const Database& database) 
     options.KolorySlupkow = BarColourSet(set, system_colours::ButtonShadow).value_or(BarColours{});
     options.PrecipScale =
         line.scale ? (*line.scale == "lin" ? 1 : 0) : konfiguracja[TKonfiguracja::PrecipScale];
-    options.Tryb = 2; // browsing: what the chart window shows
+    options.Tryb = Tryb;
     return options;
 }
 
@@ -460,6 +470,73 @@ int Map(const CommandLine& line, std::ostream& err, const Environment& environme
     return 0;
 }
 
+// The difficulty of a worksheet: --trudnosc, else the one chosen in "Konf.bin", else the
+// program's own default, easy.
+std::optional<Failure> WorksheetDifficulty(const CommandLine& line, const Database& database,
+                                           int& difficulty) {
+    if (line.difficulty) {
+        difficulty = std::stoi(*line.difficulty);
+        return std::nullopt;
+    }
+    difficulty = FirstDifficulty;
+    std::optional<TKonfiguracja> konfiguracja = ReadOptionsFile(database.file(OptionsFileName));
+    if (!konfiguracja) return std::nullopt;
+    const OptionsInForce options = ApplyOptions(*konfiguracja);
+    if (!options.Trudnosc) return std::nullopt;
+    if (*options.Trudnosc > LastDifficulty)
+        return Failure{"plik „Konf.bin” nie wybiera żadnego poziomu trudności testu: podaj go "
+                       "opcją --trudnosc 1 (łatwy), 2 (losowy) albo 3 (trudny).",
+                       true};
+    difficulty = *options.Trudnosc;
+    return std::nullopt;
+}
+
+int Worksheet(const CommandLine& line, std::ostream& out, std::ostream& err,
+              const Environment& environment) {
+    if (line.difficulty && *line.difficulty != "1" && *line.difficulty != "2" &&
+        *line.difficulty != "3")
+        return Fail(err, {"zły poziom trudności " + Quoted(*line.difficulty) +
+                              ": podaj 1 (łatwy), 2 (losowy) albo 3 (trudny).",
+                          true});
+    std::optional<std::uint64_t> seed;
+    if (line.seed) {
+        seed = ParseSeed(*line.seed);
+        if (!seed)
+            return Fail(err, {"złe ziarno " + Quoted(*line.seed) +
+                                  ": podaj liczbę całkowitą od 0 do 18446744073709551615, np. "
+                                  "ziarno wydrukowane na karcie.",
+                              true});
+    }
+    if (!line.output)
+        return Fail(err, {"polecenie „karta” wymaga pliku wynikowego: -o PLIK.pdf.", true});
+    if (!EndsWith(*line.output, ".pdf"))
+        return Fail(err, {"kartę pracy zapisuje się do pliku PDF: nazwa pliku " +
+                              Quoted(*line.output) + " powinna kończyć się na .pdf.",
+                          true});
+    if (!environment.drawWorksheet) return Fail(err, {"ta wersja programu nie tworzy kart pracy."});
+
+    Failure failure;
+    std::unique_ptr<Database> state = LoadDatabase(line, failure);
+    if (!state) return Fail(err, failure);
+    if (auto problem = CheckOutputPath(*state, *line.output)) return Fail(err, *problem);
+    int difficulty = FirstDifficulty;
+    if (auto problem = WorksheetDifficulty(line, *state, difficulty)) return Fail(err, *problem);
+
+    const std::uint64_t used = seed.value_or(ClockSeed());
+    WorksheetDraw draw = DrawWorksheet(*state, difficulty, used);
+    if (!draw.problem.empty())
+        return Fail(err, {"nie można wylosować stacji do karty pracy. " + draw.problem});
+    WorksheetTexts texts = MakeWorksheetTexts(*state, draw, difficulty, used);
+    const DrawnFile drawn = environment.drawWorksheet(
+        WorksheetRequest{*state, std::move(draw), ChartOptionsFor(line, *state, 3),
+                         std::move(texts), MakeWorksheetLayout()});
+    if (!drawn.bytes) return Fail(err, {drawn.problem});
+    if (auto error = WriteWholeFile(*line.output, *drawn.bytes)) return Fail(err, {error->message});
+    // The seed reprints the same sheet; it stands on the sheet too.
+    out << "Ziarno: " << used << "\n";
+    return 0;
+}
+
 int Caption(const CommandLine& line, std::ostream& out, std::ostream& err) {
     Failure failure;
     std::unique_ptr<Database> state = LoadDatabase(line, failure);
@@ -538,13 +615,15 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return 0;
     }
     if (line.command.empty())
-        return Fail(err, {"nie podano polecenia (chart, map, caption, table albo stats).", true});
+        return Fail(err,
+                    {"nie podano polecenia (chart, map, karta, caption, table albo stats).", true});
     const CommandRules* rules = RulesFor(line.command);
     if (!rules) return Fail(err, {"nieznane polecenie " + Quoted(line.command) + ".", true});
     if (auto failure = CheckCommand(line, *rules)) return Fail(err, *failure);
 
     if (line.command == "chart") return Chart(line, out, err, environment);
     if (line.command == "map") return Map(line, err, environment);
+    if (line.command == "karta") return Worksheet(line, out, err, environment);
     if (line.command == "caption") return Caption(line, out, err);
     if (line.command == "table") return Table(line, out, err);
     return Stats(line, out, err);
@@ -648,6 +727,13 @@ Polecenia:
         temperatura-miesiaca  średnia temperatura miesiąca podanego w --month
         opady-miesiaca        suma opadów miesiąca podanego w --month
       --month (1 styczeń, ..., 12 grudzień) podaje się tylko przy dwóch ostatnich.
+  karta [--trudnosc 1|2|3] [--seed ZIARNO] -o PLIK.pdf
+      Zapisuje kartę pracy do wydruku (PDF, A4): cztery klimatogramy bez podpisów
+      z testu wylosowanego tak, jak losuje go „Test F3”, linię na odpowiedź pod każdym
+      i listę pięciu stacji do wyboru (jedna nie pasuje do żadnego wykresu); na drugiej
+      stronie odpowiedzi dla nauczyciela. Poziom trudności testu: 1 łatwy, 2 losowy,
+      3 trudny, domyślnie taki, jak w „Konf.bin”. Wypisuje ziarno losowania („Ziarno: N”,
+      jest też na karcie): --seed N z tymi samymi danymi daje tę samą kartę.
   caption STACJA
       Wypisuje podpis stacji: nazwę, położenie, wysokość, współrzędne, strefę i typ.
   table [--sort KLUCZ] [--sea-level]

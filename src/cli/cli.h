@@ -1,5 +1,7 @@
 #pragma once
 
+#include "charts/chart_renderer.h"
+#include "cli/worksheet.h"
 #include "data/options_file.h"
 #include "data/station.h"
 
@@ -28,15 +30,19 @@ using PngEncoder = std::function<std::optional<std::string>(const RasterCanvas&)
 
 struct Database;
 struct MapRequest;
-struct DrawnMap;
+struct WorksheetRequest;
+struct DrawnFile;
 // The thematic map of a request as the bytes of its file; drawing needs fonts, so only the
 // executable's Qt part can.
-using MapDrawer = std::function<DrawnMap(const MapRequest&)>;
+using MapDrawer = std::function<DrawnFile(const MapRequest&)>;
+// The worksheet of a request as the bytes of a PDF file; fonts again, so Qt's part.
+using WorksheetDrawer = std::function<DrawnFile(const WorksheetRequest&)>;
 
 struct Environment {
-    PngEncoder encodePng;      // empty: this build writes SVG only
-    MapDrawer drawMap;         // empty: this build draws no maps
-    bool showProgress = false; // standard error is a terminal: long runs show how far they are
+    PngEncoder encodePng;          // empty: this build writes SVG only
+    MapDrawer drawMap;             // empty: this build draws no maps
+    WorksheetDrawer drawWorksheet; // empty: this build makes no worksheets
+    bool showProgress = false;     // standard error is a terminal: long runs show how far they are
 };
 
 // Runs one command. args are the command line without the program's name; text goes to out
@@ -103,10 +109,21 @@ struct MapRequest {
     bool svg = false;              // an SVG document, else a PNG picture
 };
 
-// The drawn map's file, or why there is none (UTF-8, for the user).
-struct DrawnMap {
+// A drawn file, or why there is none (UTF-8, for the user).
+struct DrawnFile {
     std::optional<std::string> bytes;
     std::string problem;
+};
+using DrawnMap = DrawnFile;
+
+// What the karta command draws: a test drawn and checked by the command, its charts as the
+// test board draws them (anonymous, the options of "Konf.bin"), its texts and its layout.
+struct WorksheetRequest {
+    const Database& database;
+    WorksheetDraw draw;
+    ChartOptions options;
+    WorksheetTexts texts;
+    WorksheetLayout layout;
 };
 
 // A code page 1250 byte in small letters: A-Z and the code page's accented capitals.

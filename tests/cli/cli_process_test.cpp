@@ -4,6 +4,7 @@
 #include "fixture.h"
 #include "map/calibration.h"
 #include "map/legend_layout.h"
+#include "process.h"
 
 #include <QColor>
 #include <QImage>
@@ -28,60 +29,6 @@
 #include <vector>
 
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Arguments or variables as the array of pointers exec takes.
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-    std::vector<char*> pointers;
-    for (std::string& s : strings)
-        pointers.push_back(s.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
-// Runs the program with the arguments in the folder; its output is caught in a folder of its
-// own, so that the data folder sees only what the program itself writes. With a time limit in
-// seconds, a program still running then is ended by SIGALRM (status 142) instead of hanging.
-// The variables are added to the test's own.
-Outcome RunCli(const std::vector<std::string>& args, const std::filesystem::path& folder,
-               unsigned timeLimit = 0, const std::vector<std::string>& variables = {},
-               const std::string& executable = AURIVEL_CLI_EXE) {
-    TempFolder capture;
-    const std::string out = (capture.path() / "out").string();
-    const std::string err = (capture.path() / "err").string();
-    std::vector<std::string> argv = {executable};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers = Pointers(argv);
-    std::vector<std::string> environment = variables;
-    for (char** v = environ; *v; ++v)
-        environment.push_back(*v);
-    std::vector<char*> environmentPointers = Pointers(environment);
-
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int none = ::open("/dev/null", O_RDONLY);
-        if (o < 0 || e < 0 || none < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0 ||
-            ::dup2(none, 0) < 0 || ::chdir(folder.c_str()) != 0)
-            ::_exit(127);
-        if (timeLimit) ::alarm(timeLimit); // outlives execv
-        ::execve(pointers[0], pointers.data(), environmentPointers.data());
-        ::_exit(127);
-    }
-    Outcome outcome;
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child) return outcome;
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    outcome.out = capture.read("out");
-    outcome.err = capture.read("err");
-    return outcome;
-}
 
 // The pixels where the picture differs from the canvas; -1 for another size.
 int Differences(const QImage& picture, const RasterCanvas& expected) {
@@ -524,22 +471,6 @@ TEST(CliProgram, WritesChartsOfManyStationsIntoAFolderAsSingleChartsArePixelForP
         EXPECT_TRUE(out.read("wykresy/" + name) == out.read("one.png")) << name;
     }
 }
-
-namespace {
-
-// What a command prints.
-std::string Output(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            text.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return text;
-}
-
-} // namespace
 
 // The dynamic loader names each library it loads, at start or later, when LD_DEBUG=files.
 TEST(CliProgram, LoadsNoQtButForMaps) {

@@ -1,0 +1,29 @@
+#include "cli/qt_helper.h"
+
+#include "cli/cli.h"
+
+#include <QGuiApplication>
+#include <QString>
+
+#include <iostream>
+
+namespace {
+
+// Qt's notes (a runtime folder it would like, a font it substitutes) mean nothing to a teacher;
+// standard error carries the companion's own messages and Qt's errors only.
+void QtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << cli::ProgramName << ": Qt: " << message.toStdString() << std::endl;
+}
+
+} // namespace
+
+HelperApplication::HelperApplication() = default;
+HelperApplication::~HelperApplication() = default;
+
+void HelperApplication::start() {
+    if (application_) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QtErrorsOnly);
+    application_ = std::make_unique<QGuiApplication>(argc_, argv_);
+}

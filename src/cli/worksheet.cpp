@@ -1,0 +1,157 @@
+#include "cli/worksheet.h"
+
+#include "base/random_source.h"
+#include "charts/station_text.h"
+#include "cli/cli.h"
+#include "data/cp1250.h"
+#include "side/sounds.h"
+#include "test/draw_failure.h"
+#include "test/draws.h"
+#include "test/test_state.h"
+
+#include <chrono>
+
+namespace cli {
+
+WorksheetDraw DrawWorksheet(const Database& database, int difficulty, std::uint64_t seed) {
+    WorksheetDraw sheet;
+    const auto Trudnosc = static_cast<std::uint8_t>(difficulty);
+    if (difficulty < FirstDifficulty || difficulty > LastDifficulty) {
+        sheet.problem = DrawFailureReason(Trudnosc, database.Stacje, database.LiczbaStacji);
+        return sheet;
+    }
+    // The program's generator, seeded as at its start; the test state is that of a run before
+    // its first test, and a draw that completes fills every place.
+    MersenneRandom random(seed);
+    TestState test;
+    const std::optional<DrawResult> result =
+        DrawForDifficulty(Trudnosc, test, database.Stacje, database.LiczbaStacji, random);
+    if (!result || result->gaveUp || !DrawnStationsValid(test, database.LiczbaStacji)) {
+        sheet.problem = DrawFailureReason(Trudnosc, database.Stacje, database.LiczbaStacji);
+        return sheet;
+    }
+    sheet.stations = test.Wylosowane;
+    // The set-up draws the keys' order next, from the same generator.
+    sheet.nameOrder = RandomOrder(random);
+    return sheet;
+}
+
+std::string_view DifficultyName(int difficulty) {
+    switch (difficulty) {
+    case 1:
+        return "łatwy";
+    case 2:
+        return "losowy";
+    case 3:
+        return "trudny";
+    default:
+        return "";
+    }
+}
+
+char ListLetter(int position) {
+    return position >= 1 && position <= 5 ? static_cast<char>('A' + position - 1) : '?';
+}
+
+namespace {
+
+std::string Name(const TStacja& S) {
+    return cp1250::ToUtf8(Przytnij(S.Nazwa.view()));
+}
+
+std::string Caption(const TStacja& S) {
+    return cp1250::ToUtf8(StationCaption(S));
+}
+
+// The list position of place k.
+int PositionOf(const WorksheetDraw& draw, int place) {
+    for (int position = 1; position <= 5; ++position)
+        if (draw.nameOrder[position] == place) return position;
+    return 0;
+}
+
+} // namespace
+
+WorksheetTexts MakeWorksheetTexts(const Database& database, const WorksheetDraw& draw,
+                                  int difficulty, std::uint64_t seed) {
+    WorksheetTexts texts;
+    texts.title = "Karta pracy: klimatogramy";
+    texts.nameLabel = "Imię i nazwisko:";
+    texts.instruction = "Pod każdym klimatogramem wpisz nazwę stacji, do której on należy, "
+                        "wybraną z listy poniżej. Jedna stacja z listy nie pasuje do żadnego "
+                        "klimatogramu.";
+    texts.answerLabel = "Stacja:";
+    texts.listHeading = "Stacje do wyboru:";
+    texts.footer =
+        "Test " + std::string(DifficultyName(difficulty)) + ", ziarno: " + std::to_string(seed);
+    texts.keyTitle = "Karta pracy: klimatogramy – odpowiedzi";
+
+    auto station = [&](int place) -> const TStacja& {
+        return database.Stacje[draw.stations[place]];
+    };
+    for (int position = 1; position <= 5; ++position)
+        texts.listEntries[position] =
+            std::string(1, ListLetter(position)) + ". " + Name(station(draw.nameOrder[position]));
+    auto lettered = [&](int place) {
+        return std::string(1, ListLetter(PositionOf(draw, place))) + ". " + Caption(station(place));
+    };
+    for (int k = 1; k <= 4; ++k) {
+        texts.chartHeadings[k] = "Wykres " + std::to_string(k);
+        texts.keyEntries[k] = texts.chartHeadings[k] + ": " + lettered(k);
+    }
+    texts.oddOneOut = "Nie pasuje do żadnego wykresu: " + lettered(5);
+    return texts;
+}
+
+WorksheetLayout MakeWorksheetLayout() {
+    WorksheetLayout layout;
+    const double width = layout.printableWidth();
+    // The chart window's usual proportions; 260 pixels across 85 mm make a pixel a third of a
+    // millimetre, the glyphs' digits about 2.3 mm high.
+    layout.chartPixelsWide = 260;
+    layout.chartPixelsHigh = 220;
+    const double gap = 10;
+    const double cellWidth = (width - gap) / 2;
+    const double chartHeight = cellWidth * layout.chartPixelsHigh / layout.chartPixelsWide;
+
+    layout.title = {0, 0, width, 10};
+    layout.nameLine = {0, 12, width, 8};
+    layout.instruction = {0, 21, width, 11};
+    double rowTop = 35;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            ChartCell& cell = layout.cells[static_cast<std::size_t>(row * 2 + column)];
+            const double x = column * (cellWidth + gap);
+            cell.heading = {x, rowTop, cellWidth, 6};
+            cell.chart = {x, cell.heading.bottom(), cellWidth, chartHeight};
+            cell.answer = {x, cell.chart.bottom() + 2, cellWidth, 8};
+        }
+        rowTop = layout.cells[static_cast<std::size_t>(row * 2)].answer.bottom() + 4;
+    }
+    layout.list = {0, rowTop, width, 38};
+    layout.footer = {0, layout.printableHeight() - 6, width, 6};
+
+    layout.keyTitle = {0, 0, width, 10};
+    layout.keyBody = {0, 14, width, layout.footer.y - 16};
+    return layout;
+}
+
+std::uint64_t ClockSeed() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto micro = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+    return static_cast<std::uint64_t>(micro) % 1000000000u;
+}
+
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+    if (text.empty() || text.size() > 20) return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+} // namespace cli
