@@ -76,8 +76,8 @@ void Program::start(std::function<void()> titleShown) {
     // while to begin, so the pupil sees the program at once; a database that could not be
     // read plays none.
     QObject::connect(baza_.get(), &TBaza::firstShown, baza_.get(), [this, loaded, titleShown] {
-        if (loaded) logic_->main.playStartSound();
         if (titleShown) titleShown();
+        if (loaded) logic_->main.playStartSound();
     });
     baza_->show();
 }

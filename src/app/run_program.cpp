@@ -6,13 +6,28 @@
 #include "base/platform.h"
 #include "base/program_state.h"
 #include "base/random_source.h"
-#include "side/qt_sound_player.h"
+#include "side/loaded_sound_player.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <chrono>
 #include <memory>
 #include <utility>
+
+namespace {
+
+// Beside the program, where it is installed, and where the build put it.
+QStringList SoundModuleFolders() {
+    const QString own = QCoreApplication::applicationDirPath();
+    QStringList folders{own, QDir(own).filePath(QStringLiteral("../lib/aurivel"))};
+#ifdef AURIVEL_SOUND_BUILD_DIR
+    folders << QStringLiteral(AURIVEL_SOUND_BUILD_DIR);
+#endif
+    return folders;
+}
+
+} // namespace
 
 int RunProgram(QApplication& app, std::function<void()> titleShown) {
     QApplication::setApplicationName(QStringLiteral("Aurivel"));
@@ -20,8 +35,9 @@ int RunProgram(QApplication& app, std::function<void()> titleShown) {
 
     auto state = std::make_unique<ProgramState>();
     MessageBoxSink messages;
-    QtSoundPlayer mainPlayer(messages);
-    QtSoundPlayer mapPlayer(messages);
+    SoundModule sound(SoundModuleFolders(), messages);
+    LoadedSoundPlayer mainPlayer(sound);
+    LoadedSoundPlayer mapPlayer(sound);
     // Seeded once, from the clock: every run of the program draws other tests.
     MersenneRandom random(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
