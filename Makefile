@@ -6,7 +6,7 @@ SAN_BUILD  := build-san
 RUN_FOLDER := $(BUILD)/run
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build build-san test run data bench format clean
+.PHONY: all deps build build-san test run data bench format clean package
 
 all: build
 
@@ -39,6 +39,11 @@ run: data
 # Every benchmark, one after the other, each with its windows offscreen.
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+
+# The Debian package of the installed program, in $(BUILD): what `cmake --install` puts in
+# place, under /usr.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -6,25 +6,34 @@
 #include "base/platform.h"
 #include "base/program_state.h"
 #include "base/random_source.h"
-#include "side/loaded_sound_player.h"
+#include "data/user_folder.h"
+#include "side/qt_sound_player.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
 namespace {
 
-// Beside the program, where it is installed, and where the build put it.
-QStringList SoundModuleFolders() {
-    const QString own = QCoreApplication::applicationDirPath();
-    QStringList folders{own, QDir(own).filePath(QStringLiteral("../lib/aurivel"))};
-#ifdef AURIVEL_SOUND_BUILD_DIR
-    folders << QStringLiteral(AURIVEL_SOUND_BUILD_DIR);
-#endif
-    return folders;
+// The installed program works in the user's own folder, filled from the shared one; run where
+// it was built, it stays in the working folder it was started in.
+void EnterWorkingFolder(MessageSink& messages) {
+    const WorkingFolder chosen = ChooseWorkingFolder(
+        QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
+        std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!chosen.folder.empty()) {
+        std::error_code error;
+        std::filesystem::current_path(chosen.folder, error);
+        if (error)
+            messages.showError("Nie można przejść do folderu „" + chosen.folder.string() +
+                               "”: " + PolishErrorReason(error.value()) + ".");
+    }
+    if (!chosen.message.empty()) messages.showError(chosen.message);
 }
 
 } // namespace
@@ -35,9 +44,9 @@ int RunProgram(QApplication& app, std::function<void()> titleShown) {
 
     auto state = std::make_unique<ProgramState>();
     MessageBoxSink messages;
-    SoundModule sound(SoundModuleFolders(), messages);
-    LoadedSoundPlayer mainPlayer(sound);
-    LoadedSoundPlayer mapPlayer(sound);
+    EnterWorkingFolder(messages);
+    QtSoundPlayer mainPlayer(messages);
+    QtSoundPlayer mapPlayer(messages);
     // Seeded once, from the clock: every run of the program draws other tests.
     MersenneRandom random(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));

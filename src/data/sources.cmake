@@ -9,4 +9,5 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/regular_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sea_level.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sort.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/user_folder.cpp
 )

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The Debian package as a school gets it: built with CPack, unpacked, and the program started
+# offscreen from the unpacked tree, first by a user with an empty home folder, then by a
+# teacher who keeps files of their own; aurivel-cli and its map helper run from there too.
+# Usage: installed_program.sh BUILD_DIR
+set -euo pipefail
+build=${1:?usage: installed_program.sh BUILD_DIR}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+check() { local what=$1; shift; if "$@"; then echo "ok: $what"; else fail "$what"; fi; }
+
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/cpack" >"$scratch/cpack.log" 2>&1; then
+    cat "$scratch/cpack.log" >&2
+    echo "FAIL: cpack could not build the package" >&2
+    exit 1
+fi
+debs=("$scratch"/cpack/aurivel_*.deb)
+deb=${debs[0]}
+check "one package named aurivel" test "${#debs[@]}" -eq 1 -a "$(dpkg-deb -f "$deb" Package)" = aurivel
+check "its dependencies name Qt's libraries and the window system's plugins" \
+    bash -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6 && dpkg-deb -f '$deb' Depends | grep -q qt6-qpa-plugins"
+
+dpkg-deb -x "$deb" "$scratch/root"
+usr=$scratch/root/usr
+for file in bin/aurivel bin/aurivel-cli bin/aurivel-cli-map \
+    share/applications/pl.aurivel.Aurivel.desktop share/metainfo/pl.aurivel.Aurivel.metainfo.xml \
+    share/icons/hicolor/scalable/apps/pl.aurivel.Aurivel.svg; do
+    check "$file is installed" test -f "$usr/$file"
+done
+for size in 16 22 24 32 48 64 128 256; do
+    check "the ${size}x$size icon is a PNG" \
+        bash -c "head -c 8 '$usr/share/icons/hicolor/${size}x$size/apps/pl.aurivel.Aurivel.png' | od -An -tx1 | grep -q '89 50 4e 47 0d 0a 1a 0a'"
+done
+# The shared folder holds what `make run` gathers into its run folder, byte for byte.
+check "share/aurivel holds every file the build made" \
+    diff -r "$build/packaging/data" "$usr/share/aurivel"
+for file in Baza.txt mapa1.bmp mapa2.bmp mapa3.bmp czolo.bmp Brak.bmp start.wav; do
+    check "share/aurivel/$file is shipped" test -s "$usr/share/aurivel/$file"
+done
+
+# Starts the unpacked program once, in a clean environment with the given variables; it ends
+# itself when the title screen is up. A message box would keep it waiting: the time limit ends
+# such a run, which then fails.
+start() {
+    env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$@" \
+        timeout 60 "$usr/bin/aurivel" --quit-after-title >"$scratch/run.log" 2>&1
+}
+same_files() {
+    local from=$1 to=$2 file
+    for file in "$from"/*; do cmp -s "$file" "$to/${file##*/}" || return 1; done
+}
+
+# A first start fills ~/.local/share/aurivel and works there.
+home=$scratch/pupil
+mkdir -p "$home"
+if start HOME="$home"; then echo "ok: the first start ended cleanly"; else
+    cat "$scratch/run.log" >&2
+    fail "the first start ended with $?"
+fi
+user=$home/.local/share/aurivel
+check "the user's folder has a copy of every shared file" same_files "$usr/share/aurivel" "$user"
+check "the program worked in the user's folder (wrote its options there)" test -s "$user/Konf.bin"
+check "nothing was written into the shared folder" test ! -e "$usr/share/aurivel/Konf.bin"
+
+# A teacher with a database and a map of their own, in $XDG_DATA_HOME/aurivel.
+home=$scratch/teacher
+xdg=$scratch/teacher-data
+mkdir -p "$home" "$xdg/aurivel" "$scratch/maps"
+sed 's/^Aasiaat$/Moja stacja/' "$usr/share/aurivel/Baza.txt" >"$xdg/aurivel/Baza.txt"
+cp "$xdg/aurivel/Baza.txt" "$scratch/teacher-baza.txt"
+cp "$usr/share/aurivel/mapa2.bmp" "$scratch/maps/own-map.bmp"
+ln -s "$scratch/maps/own-map.bmp" "$xdg/aurivel/mapa3.bmp"
+if start HOME="$home" XDG_DATA_HOME="$xdg"; then echo "ok: the teacher's start ended cleanly"; else
+    cat "$scratch/run.log" >&2
+    fail "the teacher's start ended with $?"
+fi
+check "the teacher's Baza.txt survived" cmp -s "$xdg/aurivel/Baza.txt" "$scratch/teacher-baza.txt"
+check "the teacher's mapa3.bmp is still a link to their map" \
+    test -L "$xdg/aurivel/mapa3.bmp" -a "$(readlink "$xdg/aurivel/mapa3.bmp")" = "$scratch/maps/own-map.bmp"
+check "the map behind the link is untouched" cmp -s "$scratch/maps/own-map.bmp" "$usr/share/aurivel/mapa2.bmp"
+check "the missing files were copied" cmp -s "$xdg/aurivel/mapa1.bmp" "$usr/share/aurivel/mapa1.bmp"
+check "XDG_DATA_HOME is followed" test ! -e "$home/.local/share/aurivel"
+
+# aurivel-cli from the installed tree, with its map helper found beside it.
+if env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$usr/bin/aurivel-cli" --data "$user" \
+    map --layer opady --size 320x160 -o "$scratch/map.png" >"$scratch/cli.log" 2>&1; then
+    check "aurivel-cli map wrote a picture" test -s "$scratch/map.png"
+else
+    cat "$scratch/cli.log" >&2
+    fail "aurivel-cli map from the installed tree"
+fi
+
+[ "$failures" -eq 0 ] || { echo "$failures checks failed" >&2; exit 1; }
+echo "every check passed"
