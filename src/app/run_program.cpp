@@ -7,9 +7,10 @@
 #include "base/program_state.h"
 #include "base/random_source.h"
 #include "data/user_folder.h"
-#include "side/qt_sound_player.h"
+#include "side/loaded_sound_player.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 
 #include <chrono>
@@ -36,6 +37,16 @@ void EnterWorkingFolder(MessageSink& messages) {
     if (!chosen.message.empty()) messages.showError(chosen.message);
 }
 
+// Beside the program, where it is installed, and where the build put it.
+QStringList SoundModuleFolders() {
+    const QString own = QCoreApplication::applicationDirPath();
+    QStringList folders{own, QDir(own).filePath(QStringLiteral("../lib/aurivel"))};
+#ifdef AURIVEL_SOUND_BUILD_DIR
+    folders << QStringLiteral(AURIVEL_SOUND_BUILD_DIR);
+#endif
+    return folders;
+}
+
 } // namespace
 
 int RunProgram(QApplication& app, std::function<void()> titleShown) {
@@ -45,8 +56,9 @@ int RunProgram(QApplication& app, std::function<void()> titleShown) {
     auto state = std::make_unique<ProgramState>();
     MessageBoxSink messages;
     EnterWorkingFolder(messages);
-    QtSoundPlayer mainPlayer(messages);
-    QtSoundPlayer mapPlayer(messages);
+    SoundModule sound(SoundModuleFolders(), messages);
+    LoadedSoundPlayer mainPlayer(sound);
+    LoadedSoundPlayer mapPlayer(sound);
     // Seeded once, from the clock: every run of the program draws other tests.
     MersenneRandom random(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
