@@ -166,9 +166,10 @@ UserFolderFill FillUserFolder(const fs::path& shared, const fs::path& user) {
     // An existing folder, or a symbolic link to one, is what was asked for.
     std::error_code notFolder;
     if (!fs::is_directory(user, notFolder)) {
-        fill.folderProblem = PolishErrorReason(error ? error.value() : ENOTDIR);
-        if (!error && fs::exists(fs::symlink_status(user, notFolder)))
+        if (fs::exists(fs::symlink_status(user, notFolder)))
             fill.folderProblem = "w tym miejscu jest plik, a nie folder";
+        else
+            fill.folderProblem = PolishErrorReason(error ? error.value() : ENOTDIR);
         return fill;
     }
     std::optional<std::set<std::string>> present = namesIn(user, error);
