@@ -165,7 +165,7 @@ void TBaza::showTestControls(bool shown) {
 
 Canvas& TBaza::client() {
     client_->syncSize();
-    return client_->canvas();
+    return client_->drawing();
 }
 
 void TBaza::updateClient() {

@@ -1,35 +1,57 @@
 #pragma once
 
+#include "charts/mirrored_canvas.h"
 #include "charts/raster_canvas.h"
+#include "charts/scaled_canvas.h"
 
 #include <QWidget>
 
 // A client area that handlers draw on at any time, through the Canvas interface. What was
 // drawn is kept in a raster; a paint only shows it. When the area grows, the new part is
 // filled with the background colour and the old drawing stays.
+//
+// On a high-density screen the drawing is also kept at the screen's resolution, each logical
+// pixel a block of whole device pixels, and that is what a paint shows. The logical raster
+// stays as it is at every pixel ratio: it is what the drawing reads back as.
 class RasterSurface : public QWidget {
     Q_OBJECT
 
 public:
     explicit RasterSurface(Colour background, QWidget* parent = nullptr);
 
+    // What handlers draw on, in logical pixels.
+    Canvas& drawing();
+    // The drawing in logical pixels. Draw through drawing(): what is drawn here alone is not
+    // shown on a high-density screen.
     RasterCanvas& canvas() { return canvas_; }
+    // The drawing as a paint shows it: rasterScale() device pixels to a logical one.
+    const RasterCanvas& shown() const { return scale_ > 1 ? device_ : canvas_; }
+    int rasterScale() const { return scale_; }
     Colour background() const { return background_; }
-    // Makes the raster the widget's size now, without waiting for a resize event (a hidden
-    // window gets its resize events only when shown).
+    // Makes the raster the widget's size and the screen's resolution now, without waiting for
+    // a resize event (a hidden window gets its resize events only when shown).
     void syncSize();
     // The whole area in the background colour, as a rectangle from (0, 0) to the client size
     // drawn with pen and brush in that colour.
     void erase();
 
 signals:
+    // The size or the screen's resolution changed: the drawing is to be made again.
     void resized();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Catches up with a new pixel ratio and has the drawing made again at it.
+    void followPixelRatio();
+
     Colour background_;
     RasterCanvas canvas_;
+    int scale_ = 1;
+    RasterCanvas device_;
+    ScaledCanvas scaled_;
+    MirroredCanvas both_;
 };

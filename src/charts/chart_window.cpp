@@ -33,7 +33,7 @@ TWykres::TWykres(WindowPlacer& placer)
 Canvas& TWykres::canvas() {
     surface_->setGeometry(rect());
     surface_->syncSize();
-    return surface_->canvas();
+    return surface_->drawing();
 }
 
 void TWykres::updateChart() {

@@ -32,7 +32,7 @@ ExtraChartWindow::ExtraChartWindow(int number, WindowPlacer& placer)
 Canvas& ExtraChartWindow::canvas() {
     surface_->setGeometry(rect());
     surface_->syncSize();
-    return surface_->canvas();
+    return surface_->drawing();
 }
 
 void ExtraChartWindow::updateChart() {
