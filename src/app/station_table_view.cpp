@@ -4,35 +4,84 @@
 #include "app/station_table_model.h"
 
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QStyledItemDelegate>
+
+#include <cmath>
 
 namespace {
 
 // Cells are short single lines that never wrap, so they are drawn straight with the painter
 // rather than through the style's full text layout: a table refill repaints hundreds of them.
+// Their texts repeat (the same temperatures and totals come back in every column and after
+// every sort), so each text is shaped once and kept; a refill then only places glyphs.
 class PlainCellDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // Cells of the first hiddenColumns columns are left unpainted: the fixed columns' own view
+    // lies over them.
+    PlainCellDelegate(int hiddenColumns, QObject* parent)
+        : QStyledItemDelegate(parent), hiddenColumns_(hiddenColumns) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
+        if (index.column() < hiddenColumns_) return;
         bool selected = option.state & QStyle::State_Selected;
         const QPalette& palette = option.palette;
         if (selected) painter->fillRect(option.rect, palette.brush(QPalette::Highlight));
         QVariant alignment = index.data(Qt::TextAlignmentRole);
         int flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
         painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(option.rect.adjusted(2, 0, -2, 0), flags | Qt::TextSingleLine,
-                          index.data(Qt::DisplayRole).toString());
+        drawCellText(*painter, option.rect.adjusted(2, 0, -2, 0), flags,
+                     index.data(Qt::DisplayRole).toString());
         if (option.state & QStyle::State_HasFocus) {
             painter->setPen(QPen(palette.color(QPalette::Highlight).darker(150), 1, Qt::DotLine));
             painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
         }
     }
+
+private:
+    // Beyond this many different texts the cache starts again: a database has far fewer
+    // values than this, so only a change of font or data set would fill it.
+    static constexpr int MostShapedTexts = 20000;
+
+    const QStaticText& shaped(const QString& text, const QFont& font) const {
+        if (font != shapedFont_) {
+            shaped_.clear();
+            shapedFont_ = font;
+        }
+        auto found = shaped_.constFind(text);
+        if (found != shaped_.constEnd()) return *found;
+        if (shaped_.size() >= MostShapedTexts) shaped_.clear();
+        QStaticText made(text);
+        made.setTextFormat(Qt::PlainText);
+        made.setPerformanceHint(QStaticText::AggressiveCaching);
+        made.prepare(QTransform(), font);
+        return *shaped_.insert(text, made);
+    }
+
+    void drawCellText(QPainter& painter, const QRect& box, int flags, const QString& text) const {
+        if (text.isEmpty()) return;
+        const QStaticText& line = shaped(text, painter.font());
+        const QSizeF size = line.size();
+        const qreal x = (flags & Qt::AlignRight) ? box.right() + 1 - size.width() : box.left();
+        const qreal y = box.top() + std::floor((box.height() - size.height()) / 2);
+        const bool tooWide = size.width() > box.width();
+        if (tooWide) {
+            painter.save();
+            painter.setClipRect(box, Qt::IntersectClip);
+        }
+        painter.drawStaticText(QPointF(x, y), line);
+        if (tooWide) painter.restore();
+    }
+
+    int hiddenColumns_;
+    mutable QHash<QString, QStaticText> shaped_;
+    mutable QFont shapedFont_;
 };
 
 QFont tableFont() {
@@ -41,7 +90,7 @@ QFont tableFont() {
     return font;
 }
 
-void setUpCommon(QTableView& view) {
+void setUpCommon(QTableView& view, int coveredColumns) {
     view.setFont(tableFont());
     view.verticalHeader()->hide();
     view.verticalHeader()->setMinimumSectionSize(StationTableView::RowHeight);
@@ -58,7 +107,7 @@ void setUpCommon(QTableView& view) {
     view.setTabKeyNavigation(true);
     view.setWordWrap(false);
     view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view.setItemDelegate(new PlainCellDelegate(&view));
+    view.setItemDelegate(new PlainCellDelegate(coveredColumns, &view));
 }
 
 } // namespace
@@ -66,13 +115,13 @@ void setUpCommon(QTableView& view) {
 StationTableView::StationTableView(StationTableModel& model, QWidget* parent)
     : QTableView(parent), model_(model), frozen_(new QTableView(this)) {
     setModel(&model_);
-    setUpCommon(*this);
+    setUpCommon(*this, FrozenColumns);
 
     // The fixed columns are a second view over the same model and selection, laid over the
     // left edge of this one and scrolled with it vertically.
     frozen_->setModel(&model_);
     frozen_->setSelectionModel(selectionModel());
-    setUpCommon(*frozen_);
+    setUpCommon(*frozen_, 0);
     frozen_->setFocusPolicy(Qt::NoFocus);
     frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -217,3 +217,70 @@ TEST_F(StationTable, OnlyTheLeftButtonOnACellChoosesAndTheRightOneOpensThePopup)
     EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "Krak\xF3w");
     EXPECT_EQ(popups, 2);
 }
+
+namespace {
+
+// The columns of a cell's box that hold dark (text) pixels, as [first, last]; (-1, -1) if none.
+std::pair<int, int> InkColumns(const QImage& picture, const QRect& box) {
+    int first = -1, last = -1;
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            if (qGray(picture.pixel(x, y)) < 100) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+} // namespace
+
+// Cells are painted from shaped texts kept between paints: each where its alignment puts it,
+// a place too long for its column cut at the column's edge, and a new text after a sort.
+TEST_F(StationTable, CellsPaintTheirTextsAlignedAndCut) {
+    TStacja a = station("Krak\xF3w", 52.2f, -21.0f, 100);
+    TStacja b = station("Quito", 0.0f, 150.5f, 2850);
+    b.Polozenie.assign("Wyspy Zielonego Przyl\xB9"
+                       "dka i dalej");
+    a.Lp = 1;
+    b.Lp = 2;
+    writeStations({a, b});
+    start();
+    baza().show();
+    baza().table().show();
+    QApplication::processEvents();
+    StationTableView& table = baza().table();
+    // The whole table, the fixed columns' view over the left edge included; cells in its terms.
+    auto picture = [&table] { return table.grab().toImage(); };
+    auto cellBox = [&](int row, int column) {
+        return cellRect(row, column).translated(table.viewport()->pos());
+    };
+    QImage before = picture();
+
+    QRect name = cellBox(1, 1);
+    const int nameFirst = InkColumns(before, name).first;
+    ASSERT_GE(nameFirst, 0) << "the name is painted";
+    EXPECT_LE(nameFirst, name.left() + 4) << "a name starts at the left of its cell";
+
+    QRect height = cellBox(1, 5);
+    auto [heightFirst, heightLast] = InkColumns(before, height);
+    ASSERT_GE(heightFirst, 0) << "the height is painted";
+    EXPECT_GE(heightLast, height.right() - 4) << "a number ends at the right of its cell";
+    EXPECT_GT(heightFirst, height.left() + height.width() / 3);
+
+    // The next cell's own text starts past its padding, so ink at its left edge could only
+    // be the long place running over.
+    QRect place = cellBox(2, 2);
+    ASSERT_GT(table.fontMetrics().horizontalAdvance(cell(2, 2)), place.width());
+    EXPECT_GE(InkColumns(before, place).second, place.right() - 4) << "filled to the edge";
+    QRect next = cellBox(2, 3);
+    EXPECT_EQ(InkColumns(before, QRect(next.left(), next.top(), 2, next.height())).first, -1)
+        << "the next column shows none of the long place";
+
+    // Sorted by height, the highest first: the rows swap, and so do their painted heights.
+    baza().menu().sortKeys[5]->trigger();
+    QApplication::processEvents();
+    QImage after = picture();
+    EXPECT_NE(after.copy(height), before.copy(height));
+    EXPECT_EQ(after.copy(cellBox(2, 5)), before.copy(height));
+}
