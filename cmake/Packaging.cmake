@@ -1,7 +1,8 @@
 # The installed program: what `cmake --install` puts where, and the Debian package built from
 # it with CPack (`make package`).
 #
-#   bin/                          aurivel, aurivel-cli and its helper aurivel-cli-map
+#   bin/                          aurivel, aurivel-cli and its helpers aurivel-cli-map and
+#                                 aurivel-cli-karta
 #   lib/aurivel/                  modules the program loads when it needs them
 #   share/aurivel/                the shared files: everything `make run` gathers into build/run
 #   share/applications/           the desktop entry
@@ -83,10 +84,12 @@ add_custom_target(aurivel-refresh-screenshot
   VERBATIM)
 
 install(TARGETS aurivel aurivel-cli RUNTIME DESTINATION bin)
-# aurivel-cli runs its map helper from its own folder.
-if(TARGET aurivel-cli-map)
-  install(TARGETS aurivel-cli-map RUNTIME DESTINATION bin)
-endif()
+# aurivel-cli runs its helpers for maps and worksheets from its own folder.
+foreach(helper aurivel-cli-map aurivel-cli-karta)
+  if(TARGET ${helper})
+    install(TARGETS ${helper} RUNTIME DESTINATION bin)
+  endif()
+endforeach()
 if(TARGET aurivel-sound)
   install(TARGETS aurivel-sound LIBRARY DESTINATION lib/aurivel)
 endif()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a school gets it: built with CPack, unpacked, and the program started
 # offscreen from the unpacked tree, first by a user with an empty home folder, then by a
-# teacher who keeps files of their own; aurivel-cli and its map helper run from there too.
+# teacher who keeps files of their own; aurivel-cli and its helpers run from there too.
 # Usage: installed_program.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: installed_program.sh BUILD_DIR}
@@ -24,7 +24,8 @@ check "its dependencies name Qt's libraries and the window system's plugins" \
 
 dpkg-deb -x "$deb" "$scratch/root"
 usr=$scratch/root/usr
-for file in bin/aurivel bin/aurivel-cli bin/aurivel-cli-map \
+for file in bin/aurivel bin/aurivel-cli bin/aurivel-cli-map bin/aurivel-cli-karta \
+    lib/aurivel/aurivel-sound.so \
     share/applications/pl.aurivel.Aurivel.desktop share/metainfo/pl.aurivel.Aurivel.metainfo.xml \
     share/icons/hicolor/scalable/apps/pl.aurivel.Aurivel.svg; do
     check "$file is installed" test -f "$usr/$file"
@@ -90,6 +91,14 @@ if env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$usr/bin/aurivel-cli" --
 else
     cat "$scratch/cli.log" >&2
     fail "aurivel-cli map from the installed tree"
+fi
+# And the worksheet, whose helper is found beside it the same way.
+if env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$usr/bin/aurivel-cli" --data "$user" \
+    karta --trudnosc 1 --seed 7 -o "$scratch/karta.pdf" >"$scratch/karta.log" 2>&1; then
+    check "aurivel-cli karta wrote a worksheet" test -s "$scratch/karta.pdf"
+else
+    cat "$scratch/karta.log" >&2
+    fail "aurivel-cli karta from the installed tree"
 fi
 
 [ "$failures" -eq 0 ] || { echo "$failures checks failed" >&2; exit 1; }
