@@ -26,7 +26,7 @@ set(AURIVEL_HOMEPAGE "https://github.com/aurivel/aurivel" CACHE STRING
 # packaging files (refreshed with the aurivel-refresh-screenshot target), so the address of
 # that file in the published repository always shows the program of the same revision.
 set(AURIVEL_SCREENSHOT_URL
-    "https://raw.githubusercontent.com/aurivel/aurivel/main/packaging/screenshots/przegladanie.png"
+    "https://raw.githubusercontent.com/aurivel/aurivel/main/packaging/screenshots/browse-mode.png"
     CACHE STRING "Where software centres fetch the program's screenshot from")
 
 set(AURIVEL_PACKAGING_DIR ${PROJECT_BINARY_DIR}/packaging)
@@ -78,9 +78,9 @@ add_executable(aurivel-screenshot ${PROJECT_SOURCE_DIR}/packaging/screenshot/mai
 target_link_libraries(aurivel-screenshot PRIVATE aurivel_ui)
 add_custom_target(aurivel-refresh-screenshot
   COMMAND aurivel-screenshot ${AURIVEL_SHARED_DATA}
-          ${PROJECT_SOURCE_DIR}/packaging/screenshots/przegladanie.png
+          ${PROJECT_SOURCE_DIR}/packaging/screenshots/browse-mode.png
   DEPENDS aurivel-shared-data
-  COMMENT "Taking the screenshot packaging/screenshots/przegladanie.png"
+  COMMENT "Taking the screenshot packaging/screenshots/browse-mode.png"
   VERBATIM)
 
 install(TARGETS aurivel aurivel-cli RUNTIME DESTINATION bin)

@@ -1,7 +1,7 @@
 // aurivel-screenshot DATA OUTPUT.png: the program as a pupil first sees it at work, for the
 // software centres' page of it. The real program (its composition root, windows and logic) is
-// started offscreen on a 1024 x 768 screen over the files in DATA, put into browse mode on
-// Kraków, and every window it shows is painted where it stands into one picture.
+// started offscreen on a 1024 x 768 screen over a copy of the files in DATA, put into browse mode
+// on Kraków, and every window it shows is painted where it stands into one picture.
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/station_table_view.h"
@@ -13,11 +13,14 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -61,6 +64,17 @@ QImage Desktop() {
     return desktop;
 }
 
+// A copy of the data to work in: the program saves its options where it runs, and the folder
+// given may be the one the package is made from.
+bool CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive, error);
+    if (error)
+        std::fprintf(stderr, "aurivel-screenshot: cannot copy %s: %s\n", from.c_str(),
+                     error.message().c_str());
+    return !error;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -71,8 +85,11 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
+    QTemporaryDir work;
+    const std::filesystem::path data = std::filesystem::path(work.path().toStdString()) / "data";
+    if (!work.isValid() || !CopyFolder(argv[1], data)) return 1;
     ProgramState state;
-    state.Folder = argv[1];
+    state.Folder = data;
     Silence mainPlayer;
     Silence mapPlayer;
     FailingMessages messages;

@@ -56,9 +56,11 @@ same_files() {
 # A first start fills ~/.local/share/aurivel and works there.
 home=$scratch/pupil
 mkdir -p "$home"
-if start HOME="$home"; then echo "ok: the first start ended cleanly"; else
+status=0
+start HOME="$home" || status=$?
+if [ "$status" -eq 0 ]; then echo "ok: the first start ended cleanly"; else
     cat "$scratch/run.log" >&2
-    fail "the first start ended with $?"
+    fail "the first start ended with $status"
 fi
 user=$home/.local/share/aurivel
 check "the user's folder has a copy of every shared file" same_files "$usr/share/aurivel" "$user"
@@ -73,9 +75,11 @@ sed 's/^Aasiaat$/Moja stacja/' "$usr/share/aurivel/Baza.txt" >"$xdg/aurivel/Baza
 cp "$xdg/aurivel/Baza.txt" "$scratch/teacher-baza.txt"
 cp "$usr/share/aurivel/mapa2.bmp" "$scratch/maps/own-map.bmp"
 ln -s "$scratch/maps/own-map.bmp" "$xdg/aurivel/mapa3.bmp"
-if start HOME="$home" XDG_DATA_HOME="$xdg"; then echo "ok: the teacher's start ended cleanly"; else
+status=0
+start HOME="$home" XDG_DATA_HOME="$xdg" || status=$?
+if [ "$status" -eq 0 ]; then echo "ok: the teacher's start ended cleanly"; else
     cat "$scratch/run.log" >&2
-    fail "the teacher's start ended with $?"
+    fail "the teacher's start ended with $status"
 fi
 check "the teacher's Baza.txt survived" cmp -s "$xdg/aurivel/Baza.txt" "$scratch/teacher-baza.txt"
 check "the teacher's mapa3.bmp is still a link to their map" \
