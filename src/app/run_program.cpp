@@ -42,7 +42,10 @@ QStringList SoundModuleFolders() {
     const QString own = QCoreApplication::applicationDirPath();
     QStringList folders{own, QDir(own).filePath(QStringLiteral("../lib/aurivel"))};
 #ifdef AURIVEL_SOUND_BUILD_DIR
-    folders << QStringLiteral(AURIVEL_SOUND_BUILD_DIR);
+    // Only for a program run where it was built: an installed one never loads code from there.
+    if (!InstalledDataFolder(
+            QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()))
+        folders << QStringLiteral(AURIVEL_SOUND_BUILD_DIR);
 #endif
     return folders;
 }

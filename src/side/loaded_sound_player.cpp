@@ -22,8 +22,9 @@ bool SoundModule::load() {
         library_.setLoadHints(QLibrary::PreventUnloadHint);
         create_ = reinterpret_cast<CreateSoundPlayerFunction>(library_.resolve(SoundModuleEntry));
         if (create_) return true;
+        // A broken copy is reported only if no later folder holds a good one.
         failure = library_.errorString();
-        break;
+        library_.unload();
     }
     messages_.showError(QStringLiteral("Nie można wczytać obsługi dźwięku (%1): %2. Program "
                                        "działa dalej bez dźwięku.")

@@ -67,3 +67,14 @@ TEST(SoundModule, TheBuiltModuleGivesAPlayerForEachWindow) {
     EXPECT_NE(first.get(), second.get());
     EXPECT_TRUE(messages.texts.empty());
 }
+
+// A stray broken copy beside the program does not hide the good one where it is installed.
+TEST(SoundModule, ABrokenCopyDoesNotHideAGoodOneFurtherOn) {
+    TempFolder folder;
+    std::ofstream(folder / "aurivel-sound.so") << "not a library";
+    RecordingMessages messages;
+    SoundModule module({Text(folder.path()), QStringLiteral(AURIVEL_SOUND_BUILD_DIR)}, messages);
+
+    EXPECT_NE(module.createPlayer(), nullptr);
+    EXPECT_TRUE(messages.texts.empty());
+}
