@@ -87,7 +87,11 @@ std::optional<WriteError> WriteWholeFile(const std::string& path, const std::str
         error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0) return std::nullopt;
-    if (regular) ::unlink(path.c_str());
+    // Removed by name only while the name is still this very file, not a link to it.
+    struct stat named {};
+    if (regular && ::lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
+        named.st_dev == info.st_dev && named.st_ino == info.st_ino)
+        ::unlink(path.c_str());
     return Refused(path, error, true);
 }
 
