@@ -76,7 +76,7 @@ CopyResult copyInto(const fs::path& source, const fs::path& folder, const std::s
     fs::path temporary;
     int out = -1;
     for (int attempt = 0; out < 0 && attempt < 100; ++attempt) {
-        temporary = folder / ("." + name + ".kopia-" + std::to_string(::getpid()) + "-" +
+        temporary = folder / ("." + name + ".part-" + std::to_string(::getpid()) + "-" +
                               std::to_string(attempt));
         out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (out < 0 && errno != EEXIST) return {Outcome::Failed, errno};
