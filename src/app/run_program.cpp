@@ -22,8 +22,8 @@
 namespace {
 
 // The installed program works in the user's own folder, filled from the shared one; run where
-// it was built, it stays in the working folder it was started in.
-void EnterWorkingFolder(MessageSink& messages) {
+// it was built, it stays in the working folder it was started in. Whether it is installed.
+bool EnterWorkingFolder(MessageSink& messages) {
     const WorkingFolder chosen = ChooseWorkingFolder(
         QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
         std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
@@ -35,17 +35,16 @@ void EnterWorkingFolder(MessageSink& messages) {
                                "”: " + PolishErrorReason(error.value()) + ".");
     }
     if (!chosen.message.empty()) messages.showError(chosen.message);
+    return !chosen.folder.empty();
 }
 
 // Beside the program, where it is installed, and where the build put it.
-QStringList SoundModuleFolders() {
+QStringList SoundModuleFolders([[maybe_unused]] bool installed) {
     const QString own = QCoreApplication::applicationDirPath();
     QStringList folders{own, QDir(own).filePath(QStringLiteral("../lib/aurivel"))};
 #ifdef AURIVEL_SOUND_BUILD_DIR
     // Only for a program run where it was built: an installed one never loads code from there.
-    if (!InstalledDataFolder(
-            QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()))
-        folders << QStringLiteral(AURIVEL_SOUND_BUILD_DIR);
+    if (!installed) folders << QStringLiteral(AURIVEL_SOUND_BUILD_DIR);
 #endif
     return folders;
 }
@@ -58,8 +57,8 @@ int RunProgram(QApplication& app, std::function<void()> titleShown) {
 
     auto state = std::make_unique<ProgramState>();
     MessageBoxSink messages;
-    EnterWorkingFolder(messages);
-    SoundModule sound(SoundModuleFolders(), messages);
+    const bool installed = EnterWorkingFolder(messages);
+    SoundModule sound(SoundModuleFolders(installed), messages);
     LoadedSoundPlayer mainPlayer(sound);
     LoadedSoundPlayer mapPlayer(sound);
     // Seeded once, from the clock: every run of the program draws other tests.

@@ -506,9 +506,7 @@ TEST(CliProgram, LoadsNoQtButForMaps) {
 
 TEST(CliProgram, AMapWithoutItsHelperBesideTheProgramIsRefused) {
     TempFolder alone;
-    const std::filesystem::path copy = alone / "aurivel-cli";
-    std::filesystem::copy_file(AURIVEL_CLI_EXE, copy);
-    std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+    const std::filesystem::path copy = CliWithoutHelpers(alone);
     MapDataFolder data;
     const Outcome r =
         RunCli({"map", "--layer", "opady", "-o", "m.png"}, data.path(), 0, {}, copy.string());

@@ -230,9 +230,7 @@ TEST(CliWorksheetProgram, ADatabaseWithoutATestGivesStatus1AndNoFile) {
 
 TEST(CliWorksheetProgram, WithoutItsHelperBesideTheProgramKartaIsRefused) {
     TempFolder alone;
-    const std::filesystem::path copy = alone / "aurivel-cli";
-    std::filesystem::copy_file(AURIVEL_CLI_EXE, copy);
-    std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+    const std::filesystem::path copy = CliWithoutHelpers(alone);
     WorksheetFolder data;
     const Outcome r = RunCli({"karta", "-o", "k.pdf"}, data.path(), 0, {}, copy.string());
     EXPECT_EQ(r.status, 1);

@@ -77,3 +77,11 @@ inline std::string Output(const std::string& command) {
     }
     return text;
 }
+
+// A copy of aurivel-cli alone in a folder, without the helpers that are built beside it.
+inline std::filesystem::path CliWithoutHelpers(const TempFolder& folder) {
+    const std::filesystem::path copy = folder / "aurivel-cli";
+    std::filesystem::copy_file(AURIVEL_CLI_EXE, copy);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+    return copy;
+}

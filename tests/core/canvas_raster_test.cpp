@@ -1,5 +1,7 @@
 #include "charts/raster_canvas.h"
 
+#include "canvas_art.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,25 +16,7 @@
 
 namespace {
 
-constexpr Colour Paper = Rgb(250, 250, 250);
-constexpr Colour Ink = Rgb(10, 20, 30);
-constexpr Colour Fill = Rgb(200, 40, 40);
-
 using Pixels = std::set<std::pair<int, int>>;
-
-// The canvas as text: '#' pen, 'o' brush, '.' paper, '?' anything else.
-std::vector<std::string> Art(const RasterCanvas& canvas) {
-    std::vector<std::string> rows;
-    for (int y = 0; y < canvas.height(); ++y) {
-        std::string row;
-        for (int x = 0; x < canvas.width(); ++x) {
-            Colour c = canvas.colourAt(x, y);
-            row += c == Ink ? '#' : c == Fill ? 'o' : c == Paper ? '.' : '?';
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 Pixels Inked(const RasterCanvas& canvas) {
     Pixels inked;

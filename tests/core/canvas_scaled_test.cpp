@@ -1,7 +1,11 @@
 #include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
 #include "charts/raster_canvas.h"
+
+#include "canvas_art.h"
 #include "charts/scaled_canvas.h"
+
+#include "stations.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr Colour Paper = Rgb(250, 250, 250);
-constexpr Colour Ink = Rgb(10, 20, 30);
-constexpr Colour Fill = Rgb(200, 40, 40);
 
 using Drawing = std::function<void(Canvas&)>;
 
@@ -55,31 +55,6 @@ RasterCanvas Enlarged(const RasterCanvas& logical, int scale) {
 bool SamePixels(const RasterCanvas& a, const RasterCanvas& b) {
     return a.width() == b.width() && a.height() == b.height() &&
            std::equal(a.bits(), a.bits() + a.width() * a.height(), b.bits());
-}
-
-// The canvas as text: '#' pen, 'o' brush, '.' paper.
-std::vector<std::string> Art(const RasterCanvas& canvas) {
-    std::vector<std::string> rows;
-    for (int y = 0; y < canvas.height(); ++y) {
-        std::string row;
-        for (int x = 0; x < canvas.width(); ++x) {
-            Colour c = canvas.colourAt(x, y);
-            row += c == Ink ? '#' : c == Fill ? 'o' : c == Paper ? '.' : '?';
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-TStacja Uniform(int tenths, int mm) {
-    TStacja s;
-    s.Nazwa = "Stacja";
-    s.Polozenie = "Kraj";
-    for (int m = 1; m <= 12; ++m) {
-        s.T[m] = tenths;
-        s.O[m] = mm;
-    }
-    return s;
 }
 
 TStacja Varied() {

@@ -3,6 +3,8 @@
 #include "charts/glyphs.h"
 #include "charts/raster_canvas.h"
 
+#include "stations.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -17,17 +19,6 @@ const BarColours SetOne = *BarColourSet(1, Rgb(128, 128, 128));
 constexpr Colour C1 = Rgb(0, 112, 16), C2 = Rgb(0, 160, 32), C3 = Rgb(0, 192, 64);
 
 constexpr std::uint8_t Logarithmic = 0, Linear = 1;
-
-TStacja Uniform(int tenths, int mm) {
-    TStacja s;
-    s.Nazwa = "Stacja";
-    s.Polozenie = "Kraj";
-    for (int m = 1; m <= 12; ++m) {
-        s.T[m] = tenths;
-        s.O[m] = mm;
-    }
-    return s;
-}
 
 RasterCanvas Draw(const TStacja& s, int w, int h, std::uint8_t scale = Logarithmic,
                   std::uint8_t tryb = 2) {

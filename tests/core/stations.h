@@ -6,6 +6,18 @@
 #include <string_view>
 #include <vector>
 
+// A station with the same temperature (in tenths of a degree) and precipitation every month.
+inline TStacja Uniform(int tenths, int mm) {
+    TStacja s;
+    s.Nazwa = "Stacja";
+    s.Polozenie = "Kraj";
+    for (int m = 1; m <= 12; ++m) {
+        s.T[m] = tenths;
+        s.O[m] = mm;
+    }
+    return s;
+}
+
 // A station with every field filled from a seed, so that any mix-up of fields shows.
 inline TStacja SampleStation(int seed, std::string_view name = {}) {
     TStacja s;

@@ -47,6 +47,13 @@ public:
     void Check(int status, const std::string& what) const {
         if (status != NC_NOERR) Fail(what + ": " + nc_strerror(status));
     }
+    // The variable's id, and its number of dimensions in rank.
+    int Variable(const std::string& name, int& rank) const {
+        int var = -1;
+        if (nc_inq_varid(id_, name.c_str(), &var) != NC_NOERR) Fail("no variable " + name);
+        Check(nc_inq_varndims(id_, var, &rank), "reading variable " + name);
+        return var;
+    }
 
 private:
     std::string path_;
@@ -130,11 +137,8 @@ void Grid::Nearest(double lat, double lon, int& i, int& j) const {
 
 Grid ReadGrid(const std::string& path, const std::string& variable) {
     NcFile file(path);
-    int var = -1;
-    if (nc_inq_varid(file.id(), variable.c_str(), &var) != NC_NOERR)
-        file.Fail("no variable " + variable);
     int rank = 0;
-    file.Check(nc_inq_varndims(file.id(), var, &rank), "reading variable " + variable);
+    const int var = file.Variable(variable, rank);
     if (rank < 2) file.Fail("variable " + variable + " is not a two-dimensional field");
     std::vector<int> dimensions(static_cast<std::size_t>(rank));
     file.Check(nc_inq_vardimid(file.id(), var, dimensions.data()), "reading variable " + variable);
@@ -186,11 +190,8 @@ Grid ReadGrid(const std::string& path, const std::string& variable) {
 
 Raster ReadRaster(const std::string& path, const std::string& variable) {
     NcFile file(path);
-    int var = -1;
-    if (nc_inq_varid(file.id(), variable.c_str(), &var) != NC_NOERR)
-        file.Fail("no variable " + variable);
     int rank = 0;
-    file.Check(nc_inq_varndims(file.id(), var, &rank), "reading variable " + variable);
+    const int var = file.Variable(variable, rank);
     if (rank != 2) file.Fail("variable " + variable + " is not a two-dimensional field");
     int dimensions[2] = {-1, -1};
     file.Check(nc_inq_vardimid(file.id(), var, dimensions), "reading variable " + variable);
