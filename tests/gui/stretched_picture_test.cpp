@@ -1,0 +1,129 @@
+#include "app/stretched_picture.h"
+#include "map/map_painting.h"
+
+#include "bmp_bytes.h"
+#include "temp_folder.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// A picture with detail in both directions, so that a row or column out of place shows.
+QImage Pattern(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (y * 53) % 256, (x * y) % 256));
+    return picture;
+}
+
+// What the widget shows at the given size.
+QImage Shown(StretchedPicture& widget, QSize size) {
+    widget.resize(size);
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How far two pictures of one size are apart: the largest difference of a colour channel.
+int Difference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 256;
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    return most;
+}
+
+// The decoded picture stretched as the program always drew it.
+QImage StretchedDecoded(const QImage& picture, QSize size) {
+    QImage expected(size, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter painter(&expected);
+    PaintStretchedPicture(painter, picture, QRect(QPoint(0, 0), size));
+    return expected;
+}
+
+class StretchedPictures : public ::testing::Test {
+protected:
+    std::filesystem::path save(const QImage& picture, const std::string& name,
+                               const char* format = "BMP") {
+        const std::filesystem::path file = dir / name;
+        EXPECT_TRUE(picture.save(QString::fromStdString(file.string()), format));
+        return file;
+    }
+
+    TempFolder dir;
+    StretchedPicture widget;
+};
+
+TEST_F(StretchedPictures, APlainBitmapShowsAsTheDecodedPictureDid) {
+    const QImage picture = Pattern(61, 29);
+    ASSERT_TRUE(widget.load(save(picture, "plain.bmp"))); // 24 bits, bottom row first
+    // Read from the file's own pixel layout, the smooth stretch rounds a little otherwise; a
+    // row, a column or a colour out of place would differ by far more on this pattern.
+    constexpr int Rounding = 12;
+    for (QSize size : {QSize(61, 29), QSize(30, 14), QSize(200, 90), QSize(17, 40)})
+        EXPECT_LE(Difference(Shown(widget, size), StretchedDecoded(picture, size)), Rounding)
+            << size.width() << " x " << size.height();
+    EXPECT_EQ(widget.image(), picture);
+}
+
+TEST_F(StretchedPictures, ABitmapStoredTopRowFirstIsShownUpright) {
+    dir.write("top-down.bmp", BmpBytes(9, 5, true));
+    dir.write("bottom-up.bmp", BmpBytes(9, 5, false));
+    StretchedPicture other;
+    ASSERT_TRUE(widget.load(dir / "top-down.bmp"));
+    ASSERT_TRUE(other.load(dir / "bottom-up.bmp"));
+    EXPECT_EQ(widget.image(), other.image());
+    EXPECT_EQ(widget.image().pixel(3, 1), qRgb(7, 1, 3)); // blue x, green y, red 7
+    EXPECT_EQ(Shown(widget, QSize(40, 30)), Shown(other, QSize(40, 30)));
+}
+
+TEST_F(StretchedPictures, OtherPicturesAreDecoded) {
+    const QImage picture = Pattern(12, 7);
+    const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8);
+    const struct {
+        std::filesystem::path file;
+        QImage expected;
+    } cases[] = {
+        {save(indexed, "indexed.bmp"), indexed.convertToFormat(QImage::Format_RGB32)},
+        {save(picture, "picture.png", "PNG"), picture},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(widget.load(c.file)) << c.file;
+        EXPECT_EQ(widget.image().convertToFormat(QImage::Format_RGB32), c.expected) << c.file;
+        EXPECT_EQ(Shown(widget, QSize(30, 20)), StretchedDecoded(c.expected, QSize(30, 20)));
+    }
+}
+
+TEST_F(StretchedPictures, AFileThatIsNoPictureLeavesThePictureAsItWas) {
+    const QImage picture = Pattern(10, 6);
+    ASSERT_TRUE(widget.load(save(picture, "good.bmp")));
+    dir.write("bad.bmp", "BM this is no picture");
+    for (const char* name : {"bad.bmp", "missing.bmp"})
+        EXPECT_FALSE(widget.load(dir / name)) << name;
+    EXPECT_EQ(widget.image(), picture);
+    EXPECT_FALSE(widget.isEmpty());
+}
+
+TEST_F(StretchedPictures, APictureCutShortOnDiskWhileShownIsDrawnWithoutEndingTheProgram) {
+    // Large enough that its rows span many pages of memory.
+    const std::filesystem::path file = save(Pattern(700, 300), "title.bmp");
+    ASSERT_TRUE(widget.load(file));
+    Shown(widget, QSize(350, 150));
+    std::filesystem::resize_file(file, 1000);
+    const QImage after = Shown(widget, QSize(351, 151));
+    EXPECT_EQ(after.size(), QSize(351, 151));
+}
+
+} // namespace
