@@ -52,9 +52,24 @@ RasterSurface::RasterSurface(Colour background, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void RasterSurface::make() {
+    if (!made_) syncSize();
+}
+
 Canvas& RasterSurface::drawing() {
+    make();
     if (scale_ > 1) return both_;
     return canvas_;
+}
+
+RasterCanvas& RasterSurface::canvas() {
+    make();
+    return canvas_;
+}
+
+const RasterCanvas& RasterSurface::shown() {
+    make();
+    return scale_ > 1 ? device_ : canvas_;
 }
 
 void RasterSurface::erase() {
@@ -72,6 +87,10 @@ bool RasterSurface::event(QEvent* event) {
 }
 
 void RasterSurface::paintEvent(QPaintEvent* event) {
+    if (!made_) {
+        QPainter(this).fillRect(event->rect(), QColor(background_.r, background_.g, background_.b));
+        return;
+    }
     if (RasterScaleFor(devicePixelRatioF()) != scale_) {
         // The ratio changed without a word (the screen's own setting): show the drawing
         // enlarged for now and have it made again once this paint is over.
@@ -86,18 +105,19 @@ void RasterSurface::paintEvent(QPaintEvent* event) {
 }
 
 void RasterSurface::resizeEvent(QResizeEvent*) {
-    syncSize();
+    if (made_) syncSize();
     emit resized();
 }
 
 void RasterSurface::followPixelRatio() {
-    if (RasterScaleFor(devicePixelRatioF()) == scale_) return;
+    if (!made_ || RasterScaleFor(devicePixelRatioF()) == scale_) return;
     syncSize();
     emit resized();
     update();
 }
 
 void RasterSurface::syncSize() {
+    made_ = true;
     if (width() != canvas_.width() || height() != canvas_.height()) {
         RasterCanvas larger(width(), height(), background_);
         CopyOverlap(canvas_, larger);

@@ -13,6 +13,10 @@
 // On a high-density screen the drawing is also kept at the screen's resolution, each logical
 // pixel a block of whole device pixels, and that is what a paint shows. The logical raster
 // stays as it is at every pixel ratio: it is what the drawing reads back as.
+//
+// The rasters are made when first drawn on or asked for. Until then a paint shows the
+// background colour, and an area nothing is drawn on (the title screen's, under its picture)
+// costs no memory.
 class RasterSurface : public QWidget {
     Q_OBJECT
 
@@ -23,9 +27,9 @@ public:
     Canvas& drawing();
     // The drawing in logical pixels. Draw through drawing(): what is drawn here alone is not
     // shown on a high-density screen.
-    RasterCanvas& canvas() { return canvas_; }
+    RasterCanvas& canvas();
     // The drawing as a paint shows it: rasterScale() device pixels to a logical one.
-    const RasterCanvas& shown() const { return scale_ > 1 ? device_ : canvas_; }
+    const RasterCanvas& shown();
     int rasterScale() const { return scale_; }
     Colour background() const { return background_; }
     // Makes the raster the widget's size and the screen's resolution now, without waiting for
@@ -47,8 +51,11 @@ protected:
 private:
     // Catches up with a new pixel ratio and has the drawing made again at it.
     void followPixelRatio();
+    // The rasters, made now if they were not yet.
+    void make();
 
     Colour background_;
+    bool made_ = false;
     RasterCanvas canvas_;
     int scale_ = 1;
     RasterCanvas device_;
