@@ -3,8 +3,8 @@
 #include "app/about_window.h"
 #include "app/controllers.h"
 #include "app/main_window.h"
+#include "app/program_style.h"
 #include "app/qt_platform.h"
-#include "app/quick_hints.h"
 #include "app/window_placer.h"
 #include "base/platform.h"
 #include "base/program_state.h"
@@ -20,7 +20,7 @@
 
 Program::Program(ProgramState& state, Platform& platform)
     : state_(state), platform_(platform), placer_(std::make_unique<WindowPlacer>()) {
-    UseQuickHints();
+    UseProgramStyle();
 
     baza_ = std::make_unique<TBaza>(state_, *placer_);
     statystyka_ = std::make_unique<TStatystyka>(*placer_);

@@ -1,5 +1,6 @@
 #pragma once
 
+// The application's style: the platform's own, with two changes that hold for every window.
 // Hints appear 100 ms after the pointer stops, as pupils move quickly over the table and the
-// map. The application's style carries the delay; set once, it holds for every window.
-void UseQuickHints();
+// map. A menu bar's overflow button gets its icon only when the button is first drawn.
+void UseProgramStyle();
