@@ -34,10 +34,12 @@ TBaza::TBaza(const ProgramState& state, WindowPlacer& placer)
     : WindowAdapter<MainView>(*this, placer),
       client_(new RasterSurface(system_colours::ButtonFace, this)),
       Image1(new StretchedPicture(client_)), Label1(new QLabel(client_)),
-      model_(new StationTableModel(state, this)),
-      StringGrid1(new StationTableView(*model_, client_)) {
+      model_(new StationTableModel(state, this)) {
     setWindowTitle(QStringLiteral("Inicjacja..."));
     setFont(arial(13));
+    // Made once the window has its font, which the table inherits: made before, it would
+    // first measure its headings in the default font.
+    StringGrid1 = new StationTableView(*model_, client_);
     setCentralWidget(client_);
     setMinimumSize(MainWindowMinWidth, MainWindowMinHeight);
 

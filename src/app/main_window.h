@@ -124,7 +124,7 @@ private:
     StretchedPicture* Image1;
     QLabel* Label1;
     StationTableModel* model_;
-    StationTableView* StringGrid1;
+    StationTableView* StringGrid1 = nullptr;
     std::array<QLabel*, 4> slots_{}; // Label15..Label18
     QLabel* Obliczenia = nullptr;
     QPushButton* Button1 = nullptr;

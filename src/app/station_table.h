@@ -12,6 +12,9 @@ inline constexpr int TableColumns = 35;
 // Width of a column in pixels.
 int TableColumnWidth(int column);
 
+// Height of every row, the headings' included, in pixels.
+inline constexpr int TableRowHeight = 18;
+
 // The heading of a column (UTF-8).
 std::string TableHeading(int column);
 

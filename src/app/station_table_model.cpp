@@ -4,6 +4,8 @@
 #include "app/text.h"
 #include "base/program_state.h"
 
+#include <QSize>
+
 StationTableModel::StationTableModel(const ProgramState& state, QObject* parent)
     : QAbstractTableModel(parent), state_(state) {}
 
@@ -35,7 +37,11 @@ QVariant StationTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant StationTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    if (orientation != Qt::Horizontal) return {};
+    // The headings are a row of the table, as high as the others. Given, it also spares the
+    // header measuring every heading in a bold font of its own when the table is made.
+    if (role == Qt::SizeHintRole) return QSize(TableColumnWidth(section), TableRowHeight);
+    if (role != Qt::DisplayRole) return {};
     return QString::fromStdString(TableHeading(section));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/station_table.h"
+
 #include <QTableView>
 
 class StationTableModel;
@@ -13,7 +15,7 @@ class StationTableView : public QTableView {
 
 public:
     static constexpr int FrozenColumns = 2;
-    static constexpr int RowHeight = 18;
+    static constexpr int RowHeight = TableRowHeight;
 
     explicit StationTableView(StationTableModel& model, QWidget* parent = nullptr);
 

@@ -86,6 +86,11 @@ TEST_F(StationTable, HeadingsWidthsAndRows) {
     EXPECT_EQ(table.columnWidth(9), 40);
     EXPECT_EQ(table.columnWidth(34), 36);
     EXPECT_EQ(table.rowHeight(0), 18);
+    // The headings are a row of the grid like the others.
+    baza().show();
+    baza().showTable(true);
+    QApplication::processEvents();
+    EXPECT_EQ(table.horizontalHeader()->height(), 18);
     EXPECT_EQ(table.font().pixelSize(), 13);
     EXPECT_FALSE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
 }
