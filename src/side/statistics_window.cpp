@@ -23,9 +23,14 @@ QTableWidgetItem* headingCell(const std::string& text) {
 TStatystyka::TStatystyka(WindowPlacer& placer)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      WindowAdapter<StatisticsView>(*this, placer),
-      StringGrid1(new QTableWidget(Rows, Columns, this)) {
+      WindowAdapter<StatisticsView>(*this, placer) {
     setWindowTitle(QStringLiteral("Statystyka - ilość stacji"));
+    resize(160 + 3 * 80 + 8, Rows * 19 + 8);
+}
+
+QTableWidget& TStatystyka::grid() {
+    if (StringGrid1) return *StringGrid1;
+    StringGrid1 = new QTableWidget(Rows, Columns, this);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setDefaultSectionSize(19);
@@ -37,10 +42,13 @@ TStatystyka::TStatystyka(WindowPlacer& placer)
         StringGrid1->setItem(0, c, headingCell(StatisticsColumnHeading(c)));
     for (int r = 1; r < Rows; ++r)
         StringGrid1->setItem(r, 0, headingCell(StatisticsRowHeading(r)));
-    resize(160 + 3 * 80 + 8, Rows * 19 + 8);
+    StringGrid1->setGeometry(1, 1, width() - 2, height() - 2);
+    StringGrid1->show();
+    return *StringGrid1;
 }
 
 void TStatystyka::showInFront() {
+    grid();
     show();
     raise();
     activateWindow();
@@ -51,10 +59,14 @@ void TStatystyka::showCounts(const StationCounts& counts) {
         for (int c = 1; c < Columns; ++c) {
             auto* item = new QTableWidgetItem(QString::number(counts.at(r, c)));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            StringGrid1->setItem(r, c, item);
+            grid().setItem(r, c, item);
         }
 }
 
+void TStatystyka::showEvent(QShowEvent*) {
+    grid();
+}
+
 void TStatystyka::resizeEvent(QResizeEvent*) {
-    StringGrid1->setGeometry(1, 1, width() - 2, height() - 2);
+    if (StringGrid1) StringGrid1->setGeometry(1, 1, width() - 2, height() - 2);
 }

@@ -17,11 +17,14 @@ public:
     void showInFront() override;
     void showCounts(const StationCounts& counts) override;
 
-    QTableWidget& grid() { return *StringGrid1; }
+    QTableWidget& grid();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QTableWidget* StringGrid1;
+    // The grid is made when first needed: measuring its cells in the window's font costs the
+    // start of the program time though the window is hidden until asked for.
+    QTableWidget* StringGrid1 = nullptr;
 };
