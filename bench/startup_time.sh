@@ -7,9 +7,17 @@
 #   bench/startup_time.sh [BUILD_FOLDER] [DATA_FOLDER]
 #
 # Defaults: build/ and build/run/ (`make data` prepares it). RUNS sets the pairs (default 30).
-# Uses the display in DISPLAY, else starts Xvfb on a 1024 x 768 screen. Use a release build
-# (RelWithDebInfo) for figures.
+# Uses the display in DISPLAY, else starts Xvfb on a 1024 x 768 screen, and the session bus in
+# DBUS_SESSION_BUS_ADDRESS, else one of its own. Use a release build (RelWithDebInfo) for
+# figures.
 set -euo pipefail
+
+# A desktop session has a session bus, which Qt's accessibility bridge talks to as a window
+# comes up. Without one, each program would start dbus-launch to look for a bus, a fork in
+# the middle of start-up that a pupil's desktop never sees; both programs run under one bus.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session > /dev/null; then
+    exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
