@@ -56,15 +56,21 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
         return "to nie jest zwykły plik";
     }
     if (in.info().st_size > LargestFile) return reason(EFBIG);
-    char chunk[65536];
+    // Read straight into room for the whole file and one byte more, which shows that the end
+    // was reached; only a file that grows while it is read needs more.
+    bytes.resize(static_cast<std::size_t>(in.info().st_size) + 1);
+    std::size_t done = 0;
     for (;;) {
-        const ssize_t n = ::read(in.fd(), chunk, sizeof chunk);
+        if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(in.fd(), bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return reason(errno);
-        if (n == 0) return std::nullopt;
-        bytes.append(chunk, static_cast<std::size_t>(n));
-        if (static_cast<off_t>(bytes.size()) > LargestFile) return reason(EFBIG);
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+        if (static_cast<off_t>(done) > LargestFile) return reason(EFBIG);
     }
+    bytes.resize(done);
+    return std::nullopt;
 }
 
 } // namespace
