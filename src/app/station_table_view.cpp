@@ -114,14 +114,16 @@ void setUpCommon(QTableView& view, int coveredColumns) {
 
 StationTableView::StationTableView(StationTableModel& model, QWidget* parent)
     : QTableView(parent), model_(model), frozen_(new QTableView(this)) {
-    setModel(&model_);
+    // Set up before the model comes: given a model, a view measures its headers at once, the
+    // row headers too while they still show.
     setUpCommon(*this, FrozenColumns);
+    setModel(&model_);
 
     // The fixed columns are a second view over the same model and selection, laid over the
     // left edge of this one and scrolled with it vertically.
+    setUpCommon(*frozen_, 0);
     frozen_->setModel(&model_);
     frozen_->setSelectionModel(selectionModel());
-    setUpCommon(*frozen_, 0);
     frozen_->setFocusPolicy(Qt::NoFocus);
     frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
