@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Times the program's start as a pupil sees it: from exec to the title screen drawn, against a
 # bare Qt window of the same size on the same display (the floor), in paired runs; prints the
-# medians, their ratio (target at most 1.3) and the program's resident memory once started
-# (target at most 35 MB).
+# medians, the median of the pairs' ratios (target at most 1.3) and the program's resident
+# memory once started (target at most 35 MB).
 #
 #   bench/startup_time.sh [BUILD_FOLDER] [DATA_FOLDER]
 #
@@ -59,20 +59,23 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 one_run "$probe" > /dev/null # once first: the files are then in the cache
 one_run "$bare" > /dev/null
-program_ms=() bare_ms=() program_rss=() program_rss_shown=()
+program_ms=() bare_ms=() ratios=() program_rss=() program_rss_shown=()
 for ((i = 0; i < runs; i++)); do
     read -r ms shown settled < <(one_run "$probe")
     program_ms+=("$ms") program_rss_shown+=("$shown") program_rss+=("$settled")
-    read -r ms _ _ < <(one_run "$bare")
-    bare_ms+=("$ms")
+    read -r bms _ _ < <(one_run "$bare")
+    bare_ms+=("$bms")
+    # Each pair ran back to back, so a machine that slows down for a while slows both alike.
+    ratios+=("$(awk -v p="$ms" -v b="$bms" 'BEGIN { printf "%.4f", p / b }')")
 done
 
 p=$(printf '%s\n' "${program_ms[@]}" | median)
 b=$(printf '%s\n' "${bare_ms[@]}" | median)
+q=$(printf '%s\n' "${ratios[@]}" | median)
 rs=$(printf '%s\n' "${program_rss_shown[@]}" | median)
 r=$(printf '%s\n' "${program_rss[@]}" | median)
-awk -v p="$p" -v b="$b" -v rs="$rs" -v r="$r" -v n="$runs" 'BEGIN {
+awk -v p="$p" -v b="$b" -v q="$q" -v rs="$rs" -v r="$r" -v n="$runs" 'BEGIN {
     printf "exec to title drawn, median of %d: aurivel %.1f ms, bare Qt window %.1f ms\n", n, p, b
-    printf "ratio %.2f (target at most 1.3)\n", p / b
+    printf "ratio %.2f, the median of the runs paired (target at most 1.3)\n", q
     printf "resident memory: %.1f MB at the title, %.1f MB a second later (target at most 35 MB)\n", rs / 1024, r / 1024
 }'
