@@ -212,10 +212,8 @@ void StationTableView::showEvent(QShowEvent* event) {
     // Borderless by a style sheet, the fixed columns' view covers the cells beneath it, which
     // are then left out of a repaint. Given on first show: a style sheet is parsed and a
     // style made for it, which the program's start, with the table hidden, need not wait for.
-    if (!styled_) {
+    if (frozen_->styleSheet().isEmpty())
         frozen_->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
-        styled_ = true;
-    }
     QTableView::showEvent(event);
 }
 

@@ -55,5 +55,4 @@ private:
     QTableView* frozen_;
     QPersistentModelIndex currentBeforePress_;
     bool quiet_ = false;
-    bool styled_ = false;
 };

@@ -42,13 +42,12 @@ QTableWidget& TStatystyka::grid() {
         StringGrid1->setItem(0, c, headingCell(StatisticsColumnHeading(c)));
     for (int r = 1; r < Rows; ++r)
         StringGrid1->setItem(r, 0, headingCell(StatisticsRowHeading(r)));
-    StringGrid1->setGeometry(1, 1, width() - 2, height() - 2);
+    placeGrid();
     StringGrid1->show();
     return *StringGrid1;
 }
 
 void TStatystyka::showInFront() {
-    grid();
     show();
     raise();
     activateWindow();
@@ -68,5 +67,9 @@ void TStatystyka::showEvent(QShowEvent*) {
 }
 
 void TStatystyka::resizeEvent(QResizeEvent*) {
-    if (StringGrid1) StringGrid1->setGeometry(1, 1, width() - 2, height() - 2);
+    if (StringGrid1) placeGrid();
+}
+
+void TStatystyka::placeGrid() {
+    StringGrid1->setGeometry(1, 1, width() - 2, height() - 2);
 }

@@ -24,6 +24,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeGrid();
+
     // The grid is made when first needed: measuring its cells in the window's font costs the
     // start of the program time though the window is hidden until asked for.
     QTableWidget* StringGrid1 = nullptr;
