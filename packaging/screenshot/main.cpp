@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/station_table_view.h"
+#include "app/window_placer.h"
 #include "base/platform.h"
 #include "base/program_state.h"
 #include "base/random_source.h"
@@ -98,13 +99,16 @@ int main(int argc, char* argv[]) {
     Program program(state, platform);
 
     int status = 1;
+    QTimer settling;
     program.start([&] {
         program.Baza().menu().browse->trigger();
         QApplication::processEvents();
         StationTableView& table = program.Baza().table();
         if (const int row = RowOf(*table.model(), QStringLiteral("Kraków"))) table.selectRow1(row);
-        // Let the windows paint what the choice changed.
-        QTimer::singleShot(200, [&] {
+        // The picture is taken once every window stands where the program put it.
+        QObject::connect(&settling, &QTimer::timeout, [&] {
+            if (!program.placer().isSettled()) return;
+            settling.stop();
             const QImage picture = Desktop();
             if (messages.failed) {
                 QApplication::exit(1);
@@ -114,6 +118,7 @@ int main(int argc, char* argv[]) {
             if (status) std::fprintf(stderr, "aurivel-screenshot: cannot write %s\n", argv[2]);
             QApplication::exit(status);
         });
+        settling.start(10);
     });
     const int code = QApplication::exec();
     return code != 0 ? code : status;

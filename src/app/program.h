@@ -46,6 +46,7 @@ public:
     QtTimer& pointsTimer() { return *pointsTimer_; }
     QtTimer& tourTimer() { return *tourTimer_; }
     QtTimer& resultTimer() { return *resultTimer_; }
+    const WindowPlacer& placer() const { return *placer_; }
 
     // "&Koniec": the photograph, chart, main and map windows close, in that order; closing
     // the main window ends the program.

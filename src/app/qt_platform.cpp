@@ -24,10 +24,15 @@ QtTimer::QtTimer(const Platform& platform, std::function<void()> tick, QObject* 
 
 void QtTimer::setInterval(int milliseconds) {
     interval_ = milliseconds > 0 ? milliseconds : 0;
-    if (interval_ == 0)
+    if (interval_ == 0 || byHand_)
         timer_.stop();
     else
         timer_.start(interval_);
+}
+
+void QtTimer::stepByHand() {
+    byHand_ = true;
+    timer_.stop();
 }
 
 void QtTimer::onTimeout() {

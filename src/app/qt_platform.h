@@ -27,9 +27,12 @@ public:
 
     void setInterval(int milliseconds) override;
     int interval() const override { return interval_; }
-    bool isActive() const { return timer_.isActive(); }
+    bool isActive() const { return interval_ > 0; }
     // A tick now, as the timer gives one: dropped while a sound plays.
     void tickNow() { onTimeout(); }
+    // From now on it ticks only through tickNow(), never by itself: a test steps it through
+    // its states in order, however fast the machine runs.
+    void stepByHand();
 
 private:
     void onTimeout();
@@ -38,4 +41,5 @@ private:
     std::function<void()> tick_;
     QTimer timer_;
     int interval_ = 0;
+    bool byHand_ = false;
 };

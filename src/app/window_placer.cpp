@@ -63,6 +63,12 @@ void WindowPlacer::place(QWidget& window, const PixelRect& frame) {
     poll_.start();
 }
 
+bool WindowPlacer::isSettled() const {
+    for (auto it = waiting_.cbegin(); it != waiting_.cend(); ++it)
+        if (static_cast<const QWidget*>(it.key())->isVisible()) return false;
+    return true;
+}
+
 void WindowPlacer::checkWaiting() {
     for (auto it = waiting_.begin(); it != waiting_.end();) {
         auto& window = static_cast<QWidget&>(*it.key());

@@ -23,6 +23,11 @@ public:
 
     void place(QWidget& window, const PixelRect& frame);
 
+    // Whether it has done with every window on screen: each stands where it was to stand, or
+    // was given up on, and nothing it does will move one any more. A hidden window it placed
+    // is still waited for, to be placed again once it is shown.
+    bool isSettled() const;
+
 private:
     // Learns the frame from a window that has one; false while it has none.
     bool learnFrame(const QWidget& window);

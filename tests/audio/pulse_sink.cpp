@@ -221,6 +221,16 @@ std::optional<PulseSink::Clock::time_point> PulseSink::lastSoundBefore(Clock::ti
     return std::nullopt;
 }
 
+bool PulseSink::waitUntilHeard(Clock::time_point until) const {
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        const std::vector<Heard> pieces = played();
+        if (!pieces.empty() && pieces.back().at >= until) return true;
+        if (Clock::now() > deadline) return false;
+        std::this_thread::sleep_for(Piece);
+    }
+}
+
 std::string PulseSink::log(const std::string& name) const {
     const std::string text = folder_.read(name);
     return text.size() > 3000 ? text.substr(text.size() - 3000) : text;

@@ -11,7 +11,6 @@
 
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -21,8 +20,9 @@ namespace {
 
 // The ear hears in 10 ms pieces, a little after the output has played them.
 constexpr auto Tolerance = 50ms;
-// Kept after each sound with no event handled, so that whatever the output still plays of a
-// sound after its play() has returned is heard before the next sound can start.
+// How much of the output after each sound is listened to, with no event handled, so that
+// whatever it still plays of a sound after its play() has returned is heard before the next
+// sound can start.
 constexpr auto Pause = 400ms;
 
 long long Ms(Clock::duration d) {
@@ -106,7 +106,7 @@ protected:
         hearing.paints = onlooker_.paints();
         hearing.took = returned - called;
 
-        std::this_thread::sleep_for(Pause);
+        EXPECT_TRUE(sink_->waitUntilHeard(returned + Pause)) << "the ear fell silent";
         hearing.soundUntilReturn = sink_->soundBetween(called, returned + Tolerance);
         if (auto last = sink_->lastSoundBefore(Clock::now()); last && *last >= called)
             hearing.lastSoundAfterReturn = *last - returned;

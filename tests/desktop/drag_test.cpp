@@ -1,8 +1,9 @@
 // A marker dragged from the map onto the main window with the real pointer: the drag and drop
 // of the window system, which no offscreen test can do.
-#include "../gui/gui_fixture.h"
+#include "base/window_arrangements.h"
 
-#include <QElapsedTimer>
+#include "window_frames.h"
+
 #include <QLabel>
 #include <QTest>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-class DesktopDrag : public ProgramFixture {
+class DesktopDrag : public DesktopFixture {
 protected:
     void SetUp() override {
         writeStations(SpreadStations());
@@ -22,7 +23,11 @@ protected:
         QApplication::setActiveWindow(&baza());
         QTest::keyClick(&baza(), Qt::Key_F3);
         ASSERT_EQ(state->Tryb, 3);
-        QTest::qWait(500); // the window manager frames and places the windows
+        // The pointer goes to places of the windows: they must stand where they will stay.
+        TestArrangement arrangement = UkladTestu(platform.screen);
+        ASSERT_TRUE(WaitUntilFramesStand(
+            {{&baza(), ToQRect(arrangement.main)}, {&mapa(), ToQRect(arrangement.map)}}))
+            << "the windows were arranged";
     }
 
     // Presses on marker k, moves with the button down and lets go over a point of the main
@@ -40,23 +45,13 @@ protected:
     static std::string point(QPoint p) {
         return std::to_string(p.x()) + " " + std::to_string(p.y());
     }
-    // Runs the program until a condition holds, at most a while.
-    template <typename Condition> bool waitFor(Condition holds, int milliseconds) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!holds()) {
-            if (clock.elapsed() > milliseconds) return false;
-            QTest::qWait(20);
-        }
-        return true;
-    }
 };
 
 } // namespace
 
 TEST_F(DesktopDrag, AMarkerDroppedOnItsChartsSlotIsRight) {
     drag(2, baza().slotLabel(2).geometry().center());
-    ASSERT_TRUE(waitFor([this] { return program->logic().test.LiczbaTrafien == 1; }, 8000))
+    ASSERT_TRUE(WaitUntil([this] { return program->logic().test.LiczbaTrafien == 1; }))
         << "the drop was judged";
     EXPECT_EQ(program->logic().test.Wynik, 8);
     EXPECT_EQ(mapPlayer.played.front(), "wskaz.wav");
@@ -67,7 +62,7 @@ TEST_F(DesktopDrag, AMarkerDroppedInAQuarterOfTheBoardAnswersForItsSlot) {
     // Marker 5, the odd one out, in slot 3's quarter of the board: wrong.
     int width = baza().surface().width();
     drag(5, QPoint(width * 5 / 8, 40));
-    ASSERT_TRUE(waitFor([this] { return program->logic().test.Wynik == -1; }, 8000))
+    ASSERT_TRUE(WaitUntil([this] { return program->logic().test.Wynik == -1; }))
         << "the drop was judged";
     EXPECT_EQ(baza().slotLabel(3).text(), "*** Ź L E ***");
     EXPECT_EQ(mainPlayer.played.back(), "zle.wav");

@@ -1,18 +1,16 @@
 // Hints of the map and chart windows show while another of the program's windows is active,
 // as they do right after F2, when the main window has the keyboard.
 #include "app/qt_platform.h"
+#include "base/window_arrangements.h"
 
-#include "../gui/gui_fixture.h"
+#include "window_frames.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QToolTip>
 
 #include <cstdlib>
 #include <string>
 
-// Hints wake up 100 ms after the pointer stops; a hint that has not come within a second
-// does not come.
 namespace {
 
 // The real pointer moved onto a point of a widget, as the X server moves it for a mouse.
@@ -23,18 +21,7 @@ void movePointerTo(QWidget& widget, QPoint at) {
     ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool (Debian package xdotool) is needed";
 }
 
-// Waits until a condition holds, at most a while; whether it came to hold.
-template <typename Condition> bool waitFor(Condition holds, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!holds()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-class DesktopHints : public ProgramFixture {
+class DesktopHints : public DesktopFixture {
 protected:
     void SetUp() override {
         // Two stations far apart: pointing picks the second one at its place.
@@ -49,9 +36,14 @@ protected:
         baza().activateWindow();
         QApplication::setActiveWindow(&baza());
         QTest::keyClick(&baza(), Qt::Key_F2);
-        QTest::qWait(300);
+        // The pointer is put on places of the windows: they must stand where they will stay.
+        ScreenSize screen = platform.screen;
+        ASSERT_TRUE(WaitUntilFramesStand({{&baza(), ToQRect(UstawOknoGlowne(screen))},
+                                          {&mapa(), ToQRect(UstawOknoMapy(screen))},
+                                          {&program->Wykres(), ToQRect(UstawOknoWykresu(screen))}}))
+            << "the windows were arranged";
         baza().activateWindow();
-        ASSERT_TRUE(waitFor([this] { return baza().isActiveWindow(); }, 5000))
+        ASSERT_TRUE(WaitUntil([this] { return baza().isActiveWindow(); }))
             << "the main window is the active one";
     }
 };
@@ -63,7 +55,7 @@ TEST_F(DesktopHints, TheMapShowsItsHintWhileTheMainWindowIsActive) {
     ScreenPoint p = state->calibration.GeoNaEkran(-40.0f, -60.0f);
     movePointerTo(mapa().pictureWidget(), QPoint(p.X, p.Y));
     movePointerTo(mapa().pictureWidget(), QPoint(p.X + 1, p.Y));
-    ASSERT_TRUE(waitFor([] { return QToolTip::isVisible(); }, 1000)) << "no hint came";
+    ASSERT_TRUE(WaitUntil([] { return QToolTip::isVisible(); })) << "no hint came";
     EXPECT_EQ(QToolTip::text(), "B: SO=6 ŚT=-8.5 AT=2.3");
     QToolTip::hideText();
 }
@@ -72,7 +64,7 @@ TEST_F(DesktopHints, TheChartShowsItsHintWhileTheMainWindowIsActive) {
     ASSERT_FALSE(program->Wykres().isActiveWindow());
     movePointerTo(program->Wykres(), QPoint(40, 40));
     movePointerTo(program->Wykres(), QPoint(41, 40));
-    ASSERT_TRUE(waitFor([] { return QToolTip::isVisible(); }, 1000)) << "no hint came";
+    ASSERT_TRUE(WaitUntil([] { return QToolTip::isVisible(); })) << "no hint came";
     EXPECT_TRUE(QToolTip::text().startsWith("A: SO=")) << QToolTip::text().toStdString();
     QToolTip::hideText();
 }

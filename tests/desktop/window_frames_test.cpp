@@ -4,34 +4,13 @@
 #include "app/main_window_layout.h"
 #include "base/window_arrangements.h"
 
-#include "../gui/gui_fixture.h"
+#include "window_frames.h"
 
-#include <QElapsedTimer>
 #include <QTest>
-
-extern std::string gWindowManager;
 
 namespace {
 
-// Waits until every window has its frame (with a window manager) and the frame is the expected
-// one, or a while has passed: the window manager frames and moves windows asynchronously, and
-// a loaded machine makes it slow.
-void settle(const std::vector<std::pair<QWidget*, QRect>>& expected) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 20000) {
-        QTest::qWait(50);
-        bool all = true;
-        for (const auto& [window, frame] : expected) {
-            bool framed = gWindowManager.empty() || window->frameGeometry() != window->geometry();
-            all = all && framed && window->frameGeometry() == frame;
-        }
-        if (all) break;
-    }
-    QTest::qWait(100); // nothing moves afterwards
-}
-
-class DesktopWindows : public ProgramFixture {
+class DesktopWindows : public DesktopFixture {
 protected:
     void SetUp() override {
         writeSampleStations(4);
@@ -44,7 +23,7 @@ protected:
 TEST_F(DesktopWindows, TheFirstBrowseArrangesEveryFrame) {
     ScreenSize screen = platform.screen;
     QRect startFrame = ToQRect(MainWindowPlacement(screen));
-    settle({{&baza(), startFrame}});
+    EXPECT_TRUE(WaitUntilFramesStand({{&baza(), startFrame}}));
     EXPECT_EQ(baza().frameGeometry(), startFrame) << "the start frame";
 
     // Without a window manager nothing makes the window active but the program itself.
@@ -52,13 +31,13 @@ TEST_F(DesktopWindows, TheFirstBrowseArrangesEveryFrame) {
     QApplication::setActiveWindow(&baza());
     QTest::keyClick(&baza(), Qt::Key_F2);
     ASSERT_EQ(state->Tryb, 2) << "F2 reached the program";
-    std::vector<std::pair<QWidget*, QRect>> expected = {
+    ExpectedFrames expected = {
         {&baza(), ToQRect(UstawOknoGlowne(screen))},
         {&program->Fotografia(), ToQRect(UstawOknoFotografii(screen))},
         {&mapa(), ToQRect(UstawOknoMapy(screen))},
         {&program->Wykres(), ToQRect(UstawOknoWykresu(screen))},
     };
-    settle(expected);
+    EXPECT_TRUE(WaitUntilFramesStand(expected));
     for (const auto& [window, frame] : expected) {
         EXPECT_EQ(window->frameGeometry(), frame) << window->windowTitle().toStdString();
         if (gWindowManager.empty())
@@ -69,7 +48,7 @@ TEST_F(DesktopWindows, TheFirstBrowseArrangesEveryFrame) {
 
     // The second F2 keeps them there.
     QTest::keyClick(&baza(), Qt::Key_F2);
-    settle(expected);
+    EXPECT_TRUE(WaitUntilFramesStand(expected));
     for (const auto& [window, frame] : expected)
         EXPECT_EQ(window->frameGeometry(), frame) << window->windowTitle().toStdString();
 }

@@ -13,7 +13,7 @@ protected:
         start();
         baza().show();
         baza().menu().browse->trigger();
-        QApplication::processEvents();
+        waitUntilPlaced();
     }
 };
 
@@ -74,6 +74,7 @@ TEST_F(BrowseMode, TheWindowsTakeTheirPlacesOnA1024By768Screen) {
         EXPECT_FALSE(extra.isVisible());
         extra.show();
         logic().extraCharts.UstawOknaDodatkowe();
+        waitUntilPlaced();
         EXPECT_EQ(extra.frameGeometry(), ToQRect(extras[static_cast<std::size_t>(k - 1)])) << k;
     }
 }
@@ -88,6 +89,7 @@ TEST_F(BrowseMode, RestoringTheWindowsPutsThemBack) {
     baza().menu().browse->trigger();
     mapa().move(300, 300);
     baza().menu().restoreWindows->trigger();
+    waitUntilPlaced();
     EXPECT_EQ(mapa().frameGeometry(), ToQRect(UstawOknoMapy(platform.screen)));
 }
 

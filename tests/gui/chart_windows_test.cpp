@@ -39,7 +39,7 @@ protected:
     }
     void browse() {
         baza().menu().browse->trigger();
-        QApplication::processEvents();
+        waitUntilPlaced();
     }
     TWykres& chart() { return program->Wykres(); }
     RasterCanvas& drawn() { return chart().surface().canvas(); }

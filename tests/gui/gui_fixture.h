@@ -4,8 +4,10 @@
 #include "app/controllers.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "app/qt_platform.h"
 #include "app/raster_surface.h"
 #include "app/stretched_picture.h"
+#include "app/window_placer.h"
 #include "base/platform.h"
 #include "base/program_state.h"
 #include "base/random_source.h"
@@ -19,6 +21,7 @@
 #include "options_bytes.h"
 #include "stations.h"
 #include "temp_folder.h"
+#include "wait_until.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -94,14 +97,26 @@ protected:
         writeStations(stations);
     }
 
-    // Started, and the title screen on screen.
-    void start() {
+    // The program made, with its timers stepped by hand: a test ticks them with tickNow()
+    // and sees their states in order, never a tick the machine's speed let in between.
+    void makeProgram() {
         program = std::make_unique<Program>(*state, platform);
+        for (QtTimer* timer : {&program->blinkTimer(), &program->pointsTimer(),
+                               &program->tourTimer(), &program->resultTimer()})
+            timer->stepByHand();
+    }
+    // Started, and the title screen on screen where it is to stand.
+    void start() {
+        makeProgram();
         bool shown = false;
         program->start([&shown] { shown = true; });
-        for (int i = 0; i < 2000 && !shown; ++i)
-            QTest::qWait(10);
-        ASSERT_TRUE(shown) << "the title screen came on screen";
+        ASSERT_TRUE(WaitUntil([&shown] { return shown; })) << "the title screen came on screen";
+        waitUntilPlaced();
+    }
+    // Until every window on screen stands where the program put it.
+    virtual void waitUntilPlaced() {
+        ASSERT_TRUE(WaitUntil([this] { return program->placer().isSettled(); }))
+            << "the windows were placed";
     }
     TBaza& baza() { return program->Baza(); }
     TMapa& mapa() { return program->Mapa(); }

@@ -37,12 +37,12 @@ protected:
     void browse() {
         baza().show();
         baza().menu().browse->trigger();
-        QApplication::processEvents();
+        waitUntilPlaced();
     }
     void enterTest() {
         baza().show();
         baza().menu().test->trigger();
-        QApplication::processEvents();
+        waitUntilPlaced();
         ASSERT_EQ(state->Tryb, 3);
     }
     // A real mouse move over marker k.

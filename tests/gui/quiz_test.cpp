@@ -29,7 +29,7 @@ protected:
     void pressF3() {
         QApplication::setActiveWindow(&baza());
         QTest::keyClick(&baza(), Qt::Key_F3);
-        QApplication::processEvents();
+        waitUntilPlaced();
     }
     // What a drag of marker k delivers when it is dropped at a point of the main window.
     void dropMarker(int k, QPoint at) { baza().dropMarker(k, at); }

@@ -78,11 +78,12 @@ TEST_F(Startup, AMissingDatabaseIsReportedAndLeavesAnEmptyTable) {
     EXPECT_EQ(folder.read("Konf.bin"), DefaultOptionsBytes());
 }
 
+// The window's frame, as the window system draws it round the client area, is what the screen
+// size gives.
 TEST_F(Startup, MainWindowIsPlacedFromTheScreenSize) {
     writeSampleStations(1);
     start();
-    EXPECT_EQ(baza().pos(), QPoint(256, 171));
-    EXPECT_EQ(baza().size(), QSize(512, 256));
+    EXPECT_EQ(baza().frameGeometry(), QRect(256, 171, 512, 256));
 }
 
 TEST_F(Startup, MainWindowSpringsBackToItsSmallestSize) {
@@ -178,7 +179,7 @@ TEST_F(Startup, TheTitleScreenIsOnScreenBeforeTheStartSoundPlays) {
     platform.mainPlayer = &watching;
     writeSampleStations(2);
     folder.write("start.wav", "RIFF");
-    program = std::make_unique<Program>(*state, platform);
+    makeProgram();
     // Visible, and painted once.
     bool painted = false;
     baza().surface().installEventFilter(new PaintWatch(&baza(), painted));
@@ -186,8 +187,7 @@ TEST_F(Startup, TheTitleScreenIsOnScreenBeforeTheStartSoundPlays) {
     bool shown = false;
     program->start([&shown] { shown = true; });
     EXPECT_TRUE(watching.shownAtPlay.empty()) << "no sound before the title screen is drawn";
-    for (int i = 0; i < 100 && !shown; ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(WaitUntil([&shown] { return shown; }));
     EXPECT_EQ(watching.shownAtPlay, std::vector<bool>{true});
 }
 
