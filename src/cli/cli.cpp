@@ -56,11 +56,6 @@ std::optional<int> SmallNumber(std::string_view text) {
     return value;
 }
 
-bool AllDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::string Folded(std::string_view cp1250) {
     std::string folded = Przytnij(cp1250);
     for (char& c : folded)

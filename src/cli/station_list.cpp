@@ -9,12 +9,12 @@
 
 namespace cli {
 
-namespace {
-
 bool AllDigits(std::string_view text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+namespace {
 
 // A database number as written, or 0 when it is too long to be one.
 int NumberOf(std::string_view digits) {

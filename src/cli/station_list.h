@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
 
 struct Database;
+
+// Whether a text is one or more decimal digits, as a database number is written.
+bool AllDigits(std::string_view text);
 
 // The stations of a command that takes several: database numbers in the order given, each
 // once, or why not (UTF-8, for the user).

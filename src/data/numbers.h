@@ -9,6 +9,10 @@ namespace numbers {
 // Round to the nearest integer, an exact half to the even neighbour (2.5 -> 2, 3.5 -> 4,
 // -2.5 -> -2). Values beyond the 64-bit range saturate; NaN gives 0.
 std::int64_t Round(double x);
+// The same as an int, for pixel sizes and positions.
+inline int RoundToInt(double x) {
+    return static_cast<int>(Round(x));
+}
 
 // Round(numerator / denominator) computed exactly in integers, halves to even.
 // The denominator must be positive.

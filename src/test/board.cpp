@@ -4,16 +4,12 @@
 
 namespace {
 
-int Rounded(double x) {
-    return static_cast<int>(numbers::Round(x));
-}
-
 constexpr std::size_t MarkerCaptionLength = 29;
 
 } // namespace
 
 OneBased<BoardColumn, 4> BoardLayout(int clientWidth, int clientHeight) {
-    const int w = Rounded((clientWidth - 200) * 0.25);
+    const int w = numbers::RoundToInt((clientWidth - 200) * 0.25);
     OneBased<BoardColumn, 4> columns{};
     for (int i = 1; i <= 4; ++i) {
         BoardColumn& c = columns[i];
@@ -27,9 +23,9 @@ OneBased<BoardColumn, 4> BoardLayout(int clientWidth, int clientHeight) {
 }
 
 int KolumnaPlanszy(int x, int clientWidth) {
-    const int q1 = Rounded(clientWidth * 0.25);
-    const int q2 = Rounded(clientWidth * 0.5);
-    const int q3 = Rounded(clientWidth * 0.75);
+    const int q1 = numbers::RoundToInt(clientWidth * 0.25);
+    const int q2 = numbers::RoundToInt(clientWidth * 0.5);
+    const int q3 = numbers::RoundToInt(clientWidth * 0.75);
     if (x == q1 || x == q2 || x == q3) return 0;
     if (x < q1) return 1;
     if (x < q2) return 2;
@@ -48,7 +44,7 @@ std::array<PixelPoint, 5> HighlightFrame(const PixelRect& r) {
 int FiguresLabelLeft(int k, int clientWidth, int labelWidth, int currentLeft) {
     if (k < 1 || k > 4) return currentLeft;
     const double middle = clientWidth * (0.25 * k - 0.125);
-    int left = Rounded(middle) - Rounded(labelWidth * 0.5);
+    int left = numbers::RoundToInt(middle) - numbers::RoundToInt(labelWidth * 0.5);
     if (k <= 2 && left < 1) left = 1;
     if (k >= 3 && left + labelWidth >= clientWidth) left = clientWidth - labelWidth;
     return left;

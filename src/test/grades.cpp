@@ -5,14 +5,6 @@
 
 #include <array>
 
-namespace {
-
-int Rounded(double x) {
-    return static_cast<int>(numbers::Round(x));
-}
-
-} // namespace
-
 std::string TekstOceny(std::int32_t points) {
     static constexpr std::array<const char*, 13> grades = {"1+", "2-", "2",  "2+", "3-", "3", "3+",
                                                            "4-", "4",  "4+", "5-", "5",  "6"};
@@ -56,11 +48,11 @@ bool AllSlotsTaken(const TestState& test) {
 
 ButtonGeometry ResultButtonGeometry(int step, int clientWidth, int clientHeight, int slot) {
     ButtonGeometry g;
-    g.width = Rounded(clientWidth / (8 - 0.25 * step));
-    g.left = Rounded(clientWidth * (slot - 0.5) * 0.25 - g.width * 0.5);
-    g.height = Rounded(clientHeight / (13 - 0.5 * step));
-    g.fontHeight = Rounded(g.height * 2.0 / 3.0);
-    g.top = Rounded((clientHeight - g.height) * 0.5);
+    g.width = numbers::RoundToInt(clientWidth / (8 - 0.25 * step));
+    g.left = numbers::RoundToInt(clientWidth * (slot - 0.5) * 0.25 - g.width * 0.5);
+    g.height = numbers::RoundToInt(clientHeight / (13 - 0.5 * step));
+    g.fontHeight = numbers::RoundToInt(g.height * 2.0 / 3.0);
+    g.top = numbers::RoundToInt((clientHeight - g.height) * 0.5);
     return g;
 }
 

@@ -23,3 +23,11 @@ inline std::vector<std::string> Art(const RasterCanvas& canvas) {
     }
     return rows;
 }
+
+// The same as one text, each row ended by a newline.
+inline std::string ArtText(const RasterCanvas& canvas) {
+    std::string text;
+    for (const std::string& row : Art(canvas))
+        text += row + '\n';
+    return text;
+}

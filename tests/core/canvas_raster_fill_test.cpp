@@ -3,6 +3,8 @@
 // against the rule drawn pixel by pixel.
 #include "charts/raster_canvas.h"
 
+#include "canvas_art.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -12,23 +14,8 @@
 
 namespace {
 
-constexpr Colour Paper = Rgb(250, 250, 250);
-constexpr Colour Ink = Rgb(10, 20, 30);
-constexpr Colour Fill = Rgb(200, 40, 40);
 constexpr int Width = 37;
 constexpr int Height = 5;
-
-std::string Art(const RasterCanvas& canvas) {
-    std::string art;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            const Colour c = canvas.colourAt(x, y);
-            art += c == Ink ? '#' : c == Fill ? 'o' : c == Paper ? '.' : '?';
-        }
-        art += '\n';
-    }
-    return art;
-}
 
 // The rectangle from (x1, y1) to (x2, y2), corners in order, as each pixel decides for itself:
 // outline on its first and last column and row, brush inside. One without width or height
@@ -75,7 +62,7 @@ std::vector<std::string> WrongRectangles(const std::vector<int>& xs, const std::
                     canvas.setPenColour(Ink);
                     canvas.setBrushColour(brush);
                     canvas.rectangle(x1, y1, x2, y2);
-                    if (Art(canvas) != Expected(x1, y1, x2, y2, '#', brushArt))
+                    if (ArtText(canvas) != Expected(x1, y1, x2, y2, '#', brushArt))
                         wrong.push_back(std::to_string(x1) + "," + std::to_string(y1) + " " +
                                         std::to_string(x2) + "," + std::to_string(y2));
                 }
@@ -106,7 +93,7 @@ TEST(RasterCanvasFill, RectanglesInOneColour) {
 TEST(RasterCanvasFill, FillCoversEveryPixelAndEraseTheClientArea) {
     RasterCanvas canvas(Width, Height, Paper);
     canvas.fill(Ink);
-    EXPECT_EQ(Art(canvas), Expected(INT_MIN, INT_MIN, INT_MAX, INT_MAX, '#', '#'));
+    EXPECT_EQ(ArtText(canvas), Expected(INT_MIN, INT_MIN, INT_MAX, INT_MAX, '#', '#'));
     EraseClientArea(canvas, Paper);
-    EXPECT_EQ(Art(canvas), Expected(0, 0, 0, 0, '#', '#')); // nothing left of the ink
+    EXPECT_EQ(ArtText(canvas), Expected(0, 0, 0, 0, '#', '#')); // nothing left of the ink
 }

@@ -27,7 +27,7 @@ RasterCanvas Draw(const TStacja& s, int w, int h, std::uint8_t scale = Logarithm
     return canvas;
 }
 
-std::vector<std::uint32_t> Pixels(const RasterCanvas& c) {
+std::vector<std::uint32_t> AllPixels(const RasterCanvas& c) {
     return {c.bits(), c.bits() + c.width() * c.height()};
 }
 
@@ -274,7 +274,7 @@ TEST(ChartLinearBars, TwelveHundredMillimetresStackThreeTiers) {
     EXPECT_EQ(Tiers(c, 20, 3, 18), "#################.");
     EXPECT_EQ(c.colourAt(28, 2), colours::Black); // the top band's outline
     EXPECT_EQ(c.colourAt(28, 1), Background);
-    for (std::uint32_t pixel : Pixels(c))
+    for (std::uint32_t pixel : AllPixels(c))
         ASSERT_NE(Colour::FromArgb(pixel), colours::Lime);
 }
 
@@ -289,19 +289,19 @@ TEST(ChartLinearBars, FromTwoThousandMillimetresTheFourthTierIsLimeAndFull) {
 
     for (int mm : {2001, 2600, 2999, 3000, INT_MAX}) {
         s.O[1] = mm;
-        EXPECT_EQ(Pixels(Draw(s, 600, 450, Linear)), Pixels(full)) << mm;
+        EXPECT_EQ(AllPixels(Draw(s, 600, 450, Linear)), AllPixels(full)) << mm;
     }
     s.O[1] = 1999; // one millimetre less lowers the lime tier by a pixel
-    EXPECT_NE(Pixels(Draw(s, 600, 450, Linear)), Pixels(full));
+    EXPECT_NE(AllPixels(Draw(s, 600, 450, Linear)), AllPixels(full));
 }
 
 TEST(ChartLinearBars, NothingForNoneOrLessAndScaleTicksUpTo400) {
     // At 5.0 degrees the strip does not depend on the precipitation.
     const RasterCanvas none = Draw(Uniform(50, 0), 260, 200, Linear);
-    EXPECT_EQ(Pixels(Draw(Uniform(50, -5), 260, 200, Linear)), Pixels(none));
-    EXPECT_EQ(Pixels(Draw(Uniform(50, INT_MIN), 260, 200, Linear)), Pixels(none));
-    EXPECT_EQ(Pixels(Draw(Uniform(50, 1), 260, 200, Linear)), Pixels(none)); // Round(0.352)
-    EXPECT_NE(Pixels(Draw(Uniform(50, 2), 260, 200, Linear)), Pixels(none));
+    EXPECT_EQ(AllPixels(Draw(Uniform(50, -5), 260, 200, Linear)), AllPixels(none));
+    EXPECT_EQ(AllPixels(Draw(Uniform(50, INT_MIN), 260, 200, Linear)), AllPixels(none));
+    EXPECT_EQ(AllPixels(Draw(Uniform(50, 1), 260, 200, Linear)), AllPixels(none)); // Round(0.352)
+    EXPECT_NE(AllPixels(Draw(Uniform(50, 2), 260, 200, Linear)), AllPixels(none));
 
     // Ticks at Base - Round(i * 35.2): rows 179, 144, 109, 73, 38; the 500 mm tick would fall
     // on Top and is left out. Labels "0", "100", "200" only.
@@ -372,7 +372,7 @@ TEST(ChartLogarithmicBars, NoBarForNoneOneMillimetreOrLess) {
     const RasterCanvas none = Draw(Uniform(50, 0), 260, 200);
     // Up to 3 mm the bar rounds to no height: 0.95 (ln 3)^3 * 0.352 = 0.44; 4 mm give 0.89.
     for (int mm : {1, 2, 3, -1, -1000, INT_MIN})
-        EXPECT_EQ(Pixels(Draw(Uniform(50, mm), 260, 200)), Pixels(none)) << mm;
+        EXPECT_EQ(AllPixels(Draw(Uniform(50, mm), 260, 200)), AllPixels(none)) << mm;
     EXPECT_EQ(none.colourAt(28, 178), Rgb(105, 105, 255));
     const RasterCanvas four = Draw(Uniform(50, 4), 260, 200);
     EXPECT_EQ(four.colourAt(28, 178), colours::Black);
@@ -393,9 +393,9 @@ TEST(ChartDrawingOrder, BarsHideGridlinesAndTheCurveLiesOverTheBars) {
 TEST(ChartCurve, ClampedToMinus49Point8And40Degrees) {
     // -60.0 degrees draws as -49.8: 0.2 * TS = 0.39 rounds to the base line itself.
     const RasterCanvas cold = Draw(Uniform(-600, 0), 260, 200);
-    EXPECT_EQ(Pixels(cold), Pixels(Draw(Uniform(-498, 0), 260, 200)));
-    EXPECT_EQ(Pixels(cold), Pixels(Draw(Uniform(INT_MIN, 0), 260, 200)));
-    EXPECT_NE(Pixels(cold), Pixels(Draw(Uniform(-497, 0), 260, 200)));
+    EXPECT_EQ(AllPixels(cold), AllPixels(Draw(Uniform(-498, 0), 260, 200)));
+    EXPECT_EQ(AllPixels(cold), AllPixels(Draw(Uniform(INT_MIN, 0), 260, 200)));
+    EXPECT_NE(AllPixels(cold), AllPixels(Draw(Uniform(-497, 0), 260, 200)));
     // A three-pixel stroke on rows 178 to 180 from the first month's point to the last one's.
     for (int row = 178; row <= 180; ++row) {
         EXPECT_EQ(Mask(cold, 26, row, 205, 1, colours::Red)[0], "." + std::string(201, '#') + "...")
@@ -405,8 +405,8 @@ TEST(ChartCurve, ClampedToMinus49Point8And40Degrees) {
     EXPECT_EQ(cold.colourAt(100, 194), colours::Blue); // the strip cell is pure blue
 
     const RasterCanvas hot = Draw(Uniform(400, 0), 260, 200);
-    EXPECT_EQ(Pixels(hot), Pixels(Draw(Uniform(450, 0), 260, 200)));
-    EXPECT_EQ(Pixels(hot), Pixels(Draw(Uniform(INT_MAX, 0), 260, 200)));
+    EXPECT_EQ(AllPixels(hot), AllPixels(Draw(Uniform(450, 0), 260, 200)));
+    EXPECT_EQ(AllPixels(hot), AllPixels(Draw(Uniform(INT_MAX, 0), 260, 200)));
     for (int row = 2; row <= 4; ++row)
         EXPECT_EQ(hot.colourAt(100, row), colours::Red) << row;
     EXPECT_EQ(hot.colourAt(100, 5), Rgb(255, 120, 85));
@@ -476,7 +476,8 @@ TEST(ChartCaption, SetOnEveryDrawOutsideTheTest) {
         }
     }
     // The caption changes nothing on the chart, and a window without one is drawn alike.
-    EXPECT_EQ(Pixels(Draw(s, 260, 200, Logarithmic, 3)), Pixels(Draw(s, 260, 200, Logarithmic, 2)));
+    EXPECT_EQ(AllPixels(Draw(s, 260, 200, Logarithmic, 3)),
+              AllPixels(Draw(s, 260, 200, Logarithmic, 2)));
 }
 
 TEST(ChartColumns, AWidthOf223CentresTheColumnsThreePixelsIn) {
@@ -538,7 +539,7 @@ TEST(ChartExtremes, RectanglesFarOffOrHugeAreClippedWithoutOverflow) {
         RasterCanvas canvas(260, 200, Background);
         RysujWykres(s, ChartWindow{canvas, {}}, r.Left, r.Right, r.Top, r.Bottom,
                     ChartOptions{SetOne, Linear, 2});
-        EXPECT_EQ(Pixels(canvas), Pixels(RasterCanvas(260, 200, Background)))
+        EXPECT_EQ(AllPixels(canvas), AllPixels(RasterCanvas(260, 200, Background)))
             << r.Left << " " << r.Right << " " << r.Top << " " << r.Bottom;
     }
     // Across the whole int range the window sees only the inside of the -10 to 0 band.
@@ -546,7 +547,7 @@ TEST(ChartExtremes, RectanglesFarOffOrHugeAreClippedWithoutOverflow) {
         RasterCanvas canvas(40, 30, Background);
         RysujWykres(s, ChartWindow{canvas, {}}, INT_MIN, INT_MAX, INT_MIN, INT_MAX,
                     ChartOptions{SetOne, scale, 2});
-        EXPECT_EQ(Pixels(canvas), Pixels(RasterCanvas(40, 30, Rgb(225, 225, 255))));
+        EXPECT_EQ(AllPixels(canvas), AllPixels(RasterCanvas(40, 30, Rgb(225, 225, 255))));
     }
 }
 

@@ -10,10 +10,10 @@
 namespace {
 
 // The database of the given stations.
-struct Database {
+struct GivenDatabase {
     std::unique_ptr<StationArray> Stacje = std::make_unique<StationArray>();
     int count = 0;
-    explicit Database(const std::vector<TStacja>& stations) {
+    explicit GivenDatabase(const std::vector<TStacja>& stations) {
         for (const TStacja& s : stations)
             (*Stacje)[++count] = s;
     }
@@ -46,7 +46,7 @@ TEST(DrawFailureReason, NamesWhatTheEasyTestLacks) {
         {Without(2, true), "strefy zwrotnikowej na półkuli południowej"},
     };
     for (const Case& c : cases) {
-        std::string reason = Database(c.stations).reason(1);
+        std::string reason = GivenDatabase(c.stations).reason(1);
         EXPECT_TRUE(Says(reason, c.says)) << reason;
     }
 }
@@ -55,7 +55,7 @@ TEST(DrawFailureReason, ZoneSixStandsInForTheFifthAfterASouthernStart) {
     // Without northern zone-1 stations the chain starts south and may end in zone 6 anywhere.
     std::vector<TStacja> stations = Without(1, false);
     std::erase_if(stations, [](const TStacja& s) { return s.Strefa == 5; });
-    std::string reason = Database(stations).reason(1);
+    std::string reason = GivenDatabase(stations).reason(1);
     EXPECT_FALSE(Says(reason, "umiarkowanej chłodnej na")) << reason;
     EXPECT_TRUE(Says(reason, "Spróbuj")) << reason;
 }
@@ -64,17 +64,17 @@ TEST(DrawFailureReason, AnEquatorOnlyZoneOneStartsNoChain) {
     std::vector<TStacja> stations = SpreadStations();
     for (TStacja& s : stations)
         if (s.Strefa == 1) s.Szer = 0;
-    EXPECT_TRUE(Says(Database(stations).reason(1), "poza samym równikiem"));
+    EXPECT_TRUE(Says(GivenDatabase(stations).reason(1), "poza samym równikiem"));
 }
 
 TEST(DrawFailureReason, OtherDifficultiesAndAnEmptyDatabase) {
-    EXPECT_TRUE(Says(Database({}).reason(1), "pusta"));
-    EXPECT_TRUE(Says(Database(SpreadStations()).reason(4), "Trudność testu"));
-    EXPECT_TRUE(Says(Database(SpreadStations()).reason(0), "Trudność testu"));
+    EXPECT_TRUE(Says(GivenDatabase({}).reason(1), "pusta"));
+    EXPECT_TRUE(Says(GivenDatabase(SpreadStations()).reason(4), "Trudność testu"));
+    EXPECT_TRUE(Says(GivenDatabase(SpreadStations()).reason(0), "Trudność testu"));
     // Four stations only: no five far apart.
     std::vector<TStacja> four = SpreadStations();
     four.resize(4);
-    EXPECT_TRUE(Says(Database(four).reason(2), "w bazie ich nie ma"));
-    EXPECT_TRUE(Says(Database(SpreadStations()).reason(2), "Spróbuj"));
-    EXPECT_TRUE(Says(Database(SpreadStations()).reason(3), "Test trudny"));
+    EXPECT_TRUE(Says(GivenDatabase(four).reason(2), "w bazie ich nie ma"));
+    EXPECT_TRUE(Says(GivenDatabase(SpreadStations()).reason(2), "Spróbuj"));
+    EXPECT_TRUE(Says(GivenDatabase(SpreadStations()).reason(3), "Test trudny"));
 }

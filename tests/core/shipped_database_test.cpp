@@ -4,6 +4,8 @@
 #include "data/database_file.h"
 #include "data/database_format.h"
 
+#include "stations.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,17 +57,11 @@ Lines splitCrLf(const std::string& bytes) {
     return out;
 }
 
-// The database as the program holds it.
-struct Database {
-    StationArray Stacje;
-    int LiczbaStacji = 0;
-};
-
 // Loaded once for all tests: the program's own loader on the shipped folder.
 class ShippedDatabase : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        state = std::make_unique<Database>();
+        state = std::make_unique<HeldDatabase>();
         LoadError error;
         std::optional<int> count = LoadStations(dataFolder() / "Baza.txt", state->Stacje, &error);
         loaded = count.has_value();
@@ -80,14 +76,14 @@ protected:
     static const TStacja& station(int i) { return state->Stacje[i]; }
     static std::string name(int i) { return cp1250::ToUtf8(station(i).Nazwa.view()); }
 
-    static std::unique_ptr<Database> state;
+    static std::unique_ptr<HeldDatabase> state;
     static bool loaded;
     static std::string loadMessage;
     static std::string bytes;
     static Lines lines;
 };
 
-std::unique_ptr<Database> ShippedDatabase::state;
+std::unique_ptr<HeldDatabase> ShippedDatabase::state;
 bool ShippedDatabase::loaded = false;
 std::string ShippedDatabase::loadMessage;
 std::string ShippedDatabase::bytes;

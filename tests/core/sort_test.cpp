@@ -10,14 +10,8 @@
 
 namespace {
 
-// A database as the sort sees it.
-struct Database {
-    StationArray Stacje;
-    int LiczbaStacji = 0;
-};
-
 struct Sorting : ::testing::Test {
-    std::unique_ptr<Database> state = std::make_unique<Database>();
+    std::unique_ptr<HeldDatabase> state = std::make_unique<HeldDatabase>();
 
     bool sortBy(int key) { return SortStations(state->Stacje, state->LiczbaStacji, key); }
 

@@ -6,6 +6,12 @@
 #include <string_view>
 #include <vector>
 
+// The database as the program holds it: the stations and their count.
+struct HeldDatabase {
+    StationArray Stacje;
+    int LiczbaStacji = 0;
+};
+
 // A station with the same temperature (in tenths of a degree) and precipitation every month.
 inline TStacja Uniform(int tenths, int mm) {
     TStacja s;

@@ -1,6 +1,7 @@
 #include "charts/bar_colours.h"
 #include "charts/svg_canvas.h"
 
+#include "canvas_art.h"
 #include "charts/chart_renderer.h"
 #include "charts/glyphs.h"
 #include "charts/raster_canvas.h"
@@ -21,10 +22,6 @@
 #include <vector>
 
 namespace {
-
-constexpr Colour Paper = Rgb(250, 250, 250);
-constexpr Colour Ink = Rgb(10, 20, 30);
-constexpr Colour Fill = Rgb(200, 40, 40);
 
 // One element of the document, with its attributes and how deep it sits (the root is 0).
 struct Element {

@@ -12,16 +12,16 @@
 
 namespace {
 
-struct Layer {
+struct LayerClasses {
     const char* name;
     ClassTable classes;
 };
 
-const Layer Precipitation{"annual precipitation", AnnualPrecipitationClasses()};
-const Layer Temperature{"annual temperature", AnnualTemperatureClasses()};
-const Layer Range{"annual range", AnnualRangeClasses()};
-const Layer MonthTemperature{"monthly temperature", MonthlyTemperatureClasses()};
-const Layer MonthPrecipitation{"monthly precipitation", MonthlyPrecipitationClasses()};
+const LayerClasses Precipitation{"annual precipitation", AnnualPrecipitationClasses()};
+const LayerClasses Temperature{"annual temperature", AnnualTemperatureClasses()};
+const LayerClasses Range{"annual range", AnnualRangeClasses()};
+const LayerClasses MonthTemperature{"monthly temperature", MonthlyTemperatureClasses()};
+const LayerClasses MonthPrecipitation{"monthly precipitation", MonthlyPrecipitationClasses()};
 
 // What a legend shows for a class: the colour as the value $00BBGGRR, the text and whether the
 // text is shown. Written from the colour values, not from RGB, so that each table is checked
@@ -64,7 +64,7 @@ constexpr float Inf = std::numeric_limits<float>::infinity();
 
 TEST(ThematicClasses, ValuesFallBelowTheFirstLimitTheyDoNotReach) {
     struct Case {
-        const Layer& layer;
+        const LayerClasses& layer;
         float value;
         std::optional<int> expected;
     };
@@ -157,7 +157,7 @@ TEST(ThematicClasses, ValuesFallBelowTheFirstLimitTheyDoNotReach) {
 }
 
 TEST(ThematicClasses, InfinitiesAndNaN) {
-    for (const Layer* layer :
+    for (const LayerClasses* layer :
          {&Precipitation, &Temperature, &Range, &MonthTemperature, &MonthPrecipitation}) {
         EXPECT_EQ(ClassOf(layer->classes, -Inf), 1) << layer->name;
         EXPECT_EQ(ClassOf(layer->classes, Inf), std::nullopt) << layer->name;
@@ -170,7 +170,7 @@ TEST(ThematicClasses, ValuesAreComparedInSinglePrecision) {
     // Each of these lies on the lower side of a limit as a double, but rounds onto the limit
     // as a float, and so falls into the class above it.
     struct Case {
-        const Layer& layer;
+        const LayerClasses& layer;
         double value;
         int asDouble;
         int asFloat;

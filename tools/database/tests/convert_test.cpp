@@ -1,6 +1,7 @@
 #include "convert.h"
 
 #include "climate_class.h"
+#include "warsaw_normals.h"
 
 #include "data/cp1250.h"
 #include "data/database_format.h"
@@ -41,9 +42,6 @@ normals::Station station(const std::string& country, const std::string& name, do
     }
     return s;
 }
-
-const std::array<int, 12> warsawT = {-15, -4, 32, 92, 143, 177, 197, 191, 140, 87, 38, -1};
-const std::array<int, 12> warsawP = {314, 305, 285, 346, 563, 638, 821, 612, 502, 398, 364, 356};
 
 normals::Station sample(const std::string& country, const std::string& name, double lat,
                         double lon) {
@@ -355,9 +353,6 @@ normals::Station withExtremes(normals::Station s, const std::array<int, 12>& hig
     }
     return s;
 }
-
-const std::array<int, 12> warsawX = {10, 26, 74, 145, 198, 231, 252, 247, 191, 129, 65, 23};
-const std::array<int, 12> warsawN = {-40, -33, -6, 40, 88, 124, 145, 138, 95, 50, 13, -25};
 
 } // namespace
 

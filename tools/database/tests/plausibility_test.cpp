@@ -1,5 +1,7 @@
 #include "plausibility.h"
 
+#include "warsaw_normals.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,11 +40,6 @@ bool has(const std::vector<Fault>& faults, Fault::Kind kind, int month = -1) {
         return f.kind == kind && (month < 0 || f.month == month);
     });
 }
-
-// Rows of the normals 1991-2020.
-const Tenths warsawT = {-15, -4, 32, 92, 143, 177, 197, 191, 140, 87, 38, -1};
-const Tenths warsawX = {10, 26, 74, 145, 198, 231, 252, 247, 191, 129, 65, 23};
-const Tenths warsawN = {-40, -33, -6, 40, 88, 124, 145, 138, 95, 50, 13, -25};
 
 } // namespace
 
