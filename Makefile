@@ -6,7 +6,7 @@ SAN_BUILD  := build-san
 RUN_FOLDER := $(BUILD)/run
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build build-san test run data bench format clean package
+.PHONY: all deps build build-san test fuzz run data bench format clean package
 
 all: build
 
@@ -18,16 +18,26 @@ build: deps
 	cmake --build $(BUILD)
 
 # Everything but the benchmarks again with clang under the address and undefined-behaviour
-# sanitizers, which also builds the fuzz targets.
+# sanitizers, which also builds the fuzz targets. Optimised a little, with line tables only, as
+# OSS-Fuzz builds: the tests and fuzzers run several times faster than unoptimised, and every
+# report still names its lines.
 build-san: deps
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
 	  -DAURIVEL_SANITIZE=ON -DAURIVEL_FUZZ=ON -DAURIVEL_GUI=ON -DAURIVEL_TOOLS=ON -DAURIVEL_BENCH=OFF \
 	  -DAURIVEL_WERROR=ON
 	cmake --build $(SAN_BUILD)
 
-test: build build-san
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
-	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+# Both suites, each whatever the other did, and one summary at the end naming what failed.
+test: deps
+	@notBuilt=""; \
+	$(MAKE) --no-print-directory build || notBuilt="$$notBuilt --not-built=$(BUILD)"; \
+	$(MAKE) --no-print-directory build-san || notBuilt="$$notBuilt --not-built=$(SAN_BUILD)"; \
+	scripts/run-tests $$notBuilt $(BUILD) $(SAN_BUILD)
+
+# Each file reader fuzzed to a million executions.
+fuzz: build-san
+	scripts/fuzz $(SAN_BUILD)
 
 # The folder the program runs in: every file it looks up by bare name.
 data: build

@@ -2,6 +2,7 @@
 
 #include "data/regular_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -124,14 +125,20 @@ bool writeInPlace(const fs::path& target, bool existed, const TKonfiguracja& rec
 
 } // namespace
 
+std::optional<TKonfiguracja> OptionsFromBytes(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < TKonfiguracja::Size) return std::nullopt;
+    TKonfiguracja record;
+    std::copy_n(bytes.begin(), TKonfiguracja::Size, record.bytes.begin());
+    return record;
+}
+
 std::optional<TKonfiguracja> ReadOptionsFile(const std::filesystem::path& file) {
     RegularFile in(file, O_RDONLY);
     if (!in.isOpen()) return std::nullopt;
-    TKonfiguracja record;
-    if (ReadFully(in.fd(), record.bytes.data(), record.bytes.size()) !=
-        static_cast<ssize_t>(TKonfiguracja::Size))
-        return std::nullopt;
-    return record;
+    std::array<std::uint8_t, TKonfiguracja::Size> start{};
+    const ssize_t count = ReadFully(in.fd(), start.data(), start.size());
+    if (count < 0) return std::nullopt;
+    return OptionsFromBytes(std::span(start).first(static_cast<std::size_t>(count)));
 }
 
 bool WriteOptionsFile(const std::filesystem::path& file, const TKonfiguracja& record) {

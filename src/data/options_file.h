@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 
 inline constexpr const char* OptionsFileName = "Konf.bin";
 
@@ -44,6 +45,9 @@ struct TKonfiguracja {
 
 // 01 01 00 00 01 01 00 00 and the float 1.5.
 TKonfiguracja DefaultOptions();
+
+// The record the bytes of an options file hold: the first 12; nullopt when there are fewer.
+std::optional<TKonfiguracja> OptionsFromBytes(std::span<const std::uint8_t> bytes);
 
 // The first 12 bytes of the file; nullopt when it is missing, unreadable, shorter, or not a
 // regular file at all (a folder, FIFO or device, which is never waited on).

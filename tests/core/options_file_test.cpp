@@ -75,6 +75,24 @@ TEST(TKonfiguracja, PointSizeIsLittleEndianAtByteEight) {
     EXPECT_EQ(k[11], 0x3F);
 }
 
+TEST(TKonfiguracja, TheRecordIsTheFirstTwelveBytesOfTheFile) {
+    const std::string twelve = OptionsBytesWith(3, 2);
+    struct Case {
+        std::string bytes;
+        std::optional<TKonfiguracja> record;
+    } cases[] = {
+        {"", std::nullopt},
+        {twelve.substr(0, 11), std::nullopt},
+        {twelve, Record(twelve)},
+        {twelve + "and more", Record(twelve)},
+    };
+    for (const Case& c : cases) {
+        auto bytes =
+            std::span(reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size());
+        EXPECT_EQ(OptionsFromBytes(bytes), c.record) << c.bytes.size() << " bytes";
+    }
+}
+
 TEST(TKonfiguracjaDeathTest, AnOffsetBeyondTheRecordStops) {
     TKonfiguracja k;
     EXPECT_DEATH(k[12] = 1, "index 12 outside 0..11");
