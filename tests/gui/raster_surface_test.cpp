@@ -8,7 +8,7 @@ namespace {
 constexpr Colour Background{212, 208, 200};
 constexpr Colour Ink{200, 0, 0};
 
-QRgb Rgb(Colour c) {
+QRgb QRgbOf(Colour c) {
     return qRgb(c.r, c.g, c.b);
 }
 
@@ -20,7 +20,7 @@ TEST(RasterSurface, AnAreaNothingIsDrawnOnShowsItsBackground) {
     RasterSurface surface(Background);
     surface.resize(40, 30);
     QImage expected(40, 30, QImage::Format_RGB32);
-    expected.fill(Rgb(Background));
+    expected.fill(QRgbOf(Background));
     EXPECT_EQ(Grabbed(surface), expected);
 }
 
@@ -37,10 +37,10 @@ TEST(RasterSurface, WhatIsDrawnStaysWhenTheAreaGrows) {
 
     const QImage shown = Grabbed(surface);
     ASSERT_EQ(shown.size(), QSize(60, 50));
-    EXPECT_EQ(shown.pixel(5, 5), Rgb(Ink));
-    EXPECT_EQ(shown.pixel(14, 9), Rgb(Ink));
-    EXPECT_EQ(shown.pixel(15, 10), Rgb(Background));
-    EXPECT_EQ(shown.pixel(55, 45), Rgb(Background)); // the part added by growing
+    EXPECT_EQ(shown.pixel(5, 5), QRgbOf(Ink));
+    EXPECT_EQ(shown.pixel(14, 9), QRgbOf(Ink));
+    EXPECT_EQ(shown.pixel(15, 10), QRgbOf(Background));
+    EXPECT_EQ(shown.pixel(55, 45), QRgbOf(Background)); // the part added by growing
     EXPECT_EQ(surface.canvas().colourAt(5, 5), Ink);
 }
 
