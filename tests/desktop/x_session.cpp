@@ -90,7 +90,9 @@ bool XSession::waitForWindowManager() {
     // all, and xprop then says "no such atom on any window".
     std::string check = "DISPLAY=" + display_ +
                         " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'";
-    for (int i = 0; i < 200; ++i) {
+    // A generous limit: a busy machine may take seconds to start it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         int status = 0;
         if (::waitpid(manager_, &status, WNOHANG) == manager_) {
