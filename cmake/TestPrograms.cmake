@@ -1,6 +1,7 @@
 # A GoogleTest program is one ctest test: its cases run in one process, as none of them needs a
-# process of its own and starting one costs more than most cases take. It prints only what
-# failed; scripts/failed-tests names the failed cases from that.
+# process of its own and starting one costs more than most cases take. scripts/failed-tests
+# names the failed cases from its output, and the case it was in when it crashed or ran out of
+# time.
 #
 #   add_test_program(TARGET [NAME NAME] [ARGS ARG...] [ENVIRONMENT VAR=VALUE...]
 #                    [LABELS LABEL...] [TIMEOUT SECONDS] [COST COST])
@@ -12,7 +13,12 @@ function(add_test_program target)
   if(NOT arg_NAME)
     set(arg_NAME ${target})
   endif()
-  add_test(NAME ${arg_NAME} COMMAND ${target} --gtest_brief=1 ${arg_ARGS})
+  add_test(NAME ${arg_NAME} COMMAND ${target} ${arg_ARGS})
+  # In a unity build every source but the first is an included file, where GCC takes a test
+  # fixture in an anonymous namespace for a header's slip.
+  if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   foreach(property ENVIRONMENT LABELS TIMEOUT COST)
     if(DEFINED arg_${property})
       set_tests_properties(${arg_NAME} PROPERTIES ${property} "${arg_${property}}")

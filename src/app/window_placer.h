@@ -25,7 +25,7 @@ public:
 
     // Whether it has done with every window on screen: each stands where it was to stand, or
     // was given up on, and nothing it does will move one any more. A hidden window it placed
-    // is still waited for, to be placed again once it is shown.
+    // does not count: it is looked at for a while yet, to be placed again if it is shown.
     bool isSettled() const;
 
 private:

@@ -222,10 +222,20 @@ std::optional<PulseSink::Clock::time_point> PulseSink::lastSoundBefore(Clock::ti
 }
 
 bool PulseSink::waitUntilHeard(Clock::time_point until) const {
+    // An ear that fell behind reads what it missed in a burst, old pieces all at once; pieces
+    // that come in at the output's own pace are live ones. Everything played up to `until` is
+    // heard once the last few pieces came in after it, at that pace.
+    constexpr std::size_t Live = 5;
     const auto deadline = Clock::now() + std::chrono::seconds(30);
     for (;;) {
-        const std::vector<Heard> pieces = played();
-        if (!pieces.empty() && pieces.back().at >= until) return true;
+        {
+            std::lock_guard lock(mutex_);
+            if (heard_.size() >= Live) {
+                const Clock::time_point first = heard_[heard_.size() - Live].at;
+                const bool atPace = heard_.back().at - first >= (Live - 1) * Piece / 2;
+                if (first >= until && atPace) return true;
+            }
+        }
         if (Clock::now() > deadline) return false;
         std::this_thread::sleep_for(Piece);
     }

@@ -36,8 +36,8 @@ public:
     Clock::duration soundBetween(Clock::time_point from, Clock::time_point to) const;
     // When the output last played a piece with sound in it, up to `to`.
     std::optional<Clock::time_point> lastSoundBefore(Clock::time_point to) const;
-    // Waits until the ear has heard what the output played up to a time, however late a busy
-    // machine lets the ear read it; false when it had not after a generous while.
+    // Waits until the ear has heard everything the output played up to a time, however late a
+    // busy machine lets the ear read it; false when it had not after a generous while.
     bool waitUntilHeard(Clock::time_point until) const;
 
 private:

@@ -48,7 +48,7 @@ struct Chart {
     ChartLayout layout;
 };
 
-Chart Draw(const Climate& climate, int w, int h, std::uint8_t scale) {
+Chart DrawGallery(const Climate& climate, int w, int h, std::uint8_t scale) {
     TStacja s;
     s.Nazwa = climate.name;
     for (int m = 1; m <= 12; ++m) {
@@ -88,7 +88,7 @@ Colour Cell(const Chart& chart, int m) {
 // The precipitation scale changes only the bars: the curve lies in the same rows.
 void ExpectTheSameCurveOnTheLinearScale(const Climate& climate, const Chart& logarithmic, int w,
                                         int h) {
-    const Chart linear = Draw(climate, w, h, 1);
+    const Chart linear = DrawGallery(climate, w, h, 1);
     EXPECT_EQ(RedRows(linear.canvas), RedRows(logarithmic.canvas)) << climate.file << " " << w;
 }
 
@@ -102,7 +102,7 @@ const std::pair<int, int> Sizes[] = {{260, 200}, {600, 450}, {330, 180}};
 
 TEST(ChartGallery, SingaporeIsHotWetAndEven) {
     for (auto [w, h] : Sizes) {
-        const Chart chart = Draw(Singapore, w, h, 0);
+        const Chart chart = DrawGallery(Singapore, w, h, 0);
         auto [top, bottom] = RedRows(chart.canvas);
         EXPECT_GE(top, chart.layout.y(30) - 1) << w;
         EXPECT_LE(bottom, chart.layout.y(20) + 1) << w;
@@ -117,7 +117,7 @@ TEST(ChartGallery, SingaporeIsHotWetAndEven) {
 
 TEST(ChartGallery, YakutskSwingsFromDeepFrostToSummer) {
     for (auto [w, h] : Sizes) {
-        const Chart chart = Draw(Yakutsk, w, h, 0);
+        const Chart chart = DrawGallery(Yakutsk, w, h, 0);
         auto [top, bottom] = RedRows(chart.canvas);
         EXPECT_LT(top, chart.layout.y(19)) << w;
         EXPECT_GT(bottom, chart.layout.y(-38)) << w;
@@ -134,7 +134,7 @@ TEST(ChartGallery, CairoIsHotAndAlmostWithoutBars) {
     const BarColours colours = *BarColourSet(1, Rgb(128, 128, 128));
     for (auto [w, h] : Sizes) {
         for (std::uint8_t scale : {0, 1}) {
-            const Chart chart = Draw(Cairo, w, h, scale);
+            const Chart chart = DrawGallery(Cairo, w, h, scale);
             // No bar reaches a fiftieth of the chart's height.
             for (int y = 0; y < chart.layout.Base - chart.layout.H / 50; ++y)
                 for (int x = 0; x < w; ++x)
@@ -151,7 +151,7 @@ TEST(ChartGallery, CairoIsHotAndAlmostWithoutBars) {
 
 TEST(ChartGallery, KrakowHasFiveColdMonthsAndAJulyTop) {
     for (auto [w, h] : Sizes) {
-        const Chart chart = Draw(Krakow, w, h, 0);
+        const Chart chart = DrawGallery(Krakow, w, h, 0);
         for (int m : {1, 2, 3, 11, 12})
             EXPECT_TRUE(Cold(Cell(chart, m))) << m;
         for (int m = 4; m <= 10; ++m)
@@ -165,19 +165,19 @@ TEST(ChartGallery, KrakowHasFiveColdMonthsAndAJulyTop) {
 }
 
 TEST(ChartGallery, CherrapunjiFillsTheLinearScale) {
-    const Chart chart = Draw(Cherrapunji, 600, 450, 1);
+    const Chart chart = DrawGallery(Cherrapunji, 600, 450, 1);
     // June's 2536 mm show all four tiers, the last one lime.
     const int x = static_cast<int>(chart.layout.x0(6) + chart.layout.M / 2);
     EXPECT_EQ(chart.canvas.colourAt(x, static_cast<int>(chart.layout.Base - 10)), colours::Lime);
     // On the logarithmic scale June's bar reaches nine tenths of the chart's height.
-    const Chart logarithmic = Draw(Cherrapunji, 600, 450, 0);
+    const Chart logarithmic = DrawGallery(Cherrapunji, 600, 450, 0);
     const BarColours colours = *BarColourSet(1, Rgb(128, 128, 128));
     const int nineTenths =
         static_cast<int>(logarithmic.layout.Base - logarithmic.layout.H * 9 / 10);
     EXPECT_EQ(logarithmic.canvas.colourAt(x, nineTenths), colours[1]);
     // A small chart's columns are too narrow for the fourth tier (3 insets of 3 pixels on an
     // 18-pixel column leave none): the third tier is the last one seen.
-    const Chart small = Draw(Cherrapunji, 260, 200, 1);
+    const Chart small = DrawGallery(Cherrapunji, 260, 200, 1);
     const int xs = static_cast<int>(small.layout.x0(6) + small.layout.M / 2);
     EXPECT_EQ(small.canvas.colourAt(xs, static_cast<int>(small.layout.Base - 3)), colours[3]);
 }

@@ -23,6 +23,7 @@ protected:
         QApplication::setActiveWindow(&baza());
         QTest::keyClick(&baza(), Qt::Key_F3);
         ASSERT_EQ(state->Tryb, 3);
+        waitUntilPlaced();
         // The pointer goes to places of the windows: they must stand where they will stay.
         TestArrangement arrangement = UkladTestu(platform.screen);
         ASSERT_TRUE(WaitUntilFramesStand(

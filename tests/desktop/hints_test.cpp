@@ -36,6 +36,7 @@ protected:
         baza().activateWindow();
         QApplication::setActiveWindow(&baza());
         QTest::keyClick(&baza(), Qt::Key_F2);
+        waitUntilPlaced();
         // The pointer is put on places of the windows: they must stand where they will stay.
         ScreenSize screen = platform.screen;
         ASSERT_TRUE(WaitUntilFramesStand({{&baza(), ToQRect(UstawOknoGlowne(screen))},

@@ -31,6 +31,7 @@ TEST_F(DesktopWindows, TheFirstBrowseArrangesEveryFrame) {
     QApplication::setActiveWindow(&baza());
     QTest::keyClick(&baza(), Qt::Key_F2);
     ASSERT_EQ(state->Tryb, 2) << "F2 reached the program";
+    waitUntilPlaced();
     ExpectedFrames expected = {
         {&baza(), ToQRect(UstawOknoGlowne(screen))},
         {&program->Fotografia(), ToQRect(UstawOknoFotografii(screen))},
@@ -48,6 +49,7 @@ TEST_F(DesktopWindows, TheFirstBrowseArrangesEveryFrame) {
 
     // The second F2 keeps them there.
     QTest::keyClick(&baza(), Qt::Key_F2);
+    waitUntilPlaced();
     EXPECT_TRUE(WaitUntilFramesStand(expected));
     for (const auto& [window, frame] : expected)
         EXPECT_EQ(window->frameGeometry(), frame) << window->windowTitle().toStdString();

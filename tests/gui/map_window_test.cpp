@@ -202,14 +202,13 @@ TEST_F(MapWindow, PointsArePutOnTheWindowFiftyATick) {
     for (int i = 1; i <= 100; ++i)
         many.push_back(at("S", static_cast<float>(i % 80), static_cast<float>(i)));
     startWith(many);
-    // The timer starts with the map window, at a millisecond; the program may have run it
-    // already. From none placed again, tick by tick (no events run between the ticks here).
+    // The timer starts with the map window, at a millisecond; stepped by hand, it has not
+    // ticked yet.
     QtTimer& placing = program->pointsTimer();
     EXPECT_EQ(mapa().points().count(), 100);
-    state->LiczbaWstawionych = 0;
-    for (MapPoint& point : mapa().points())
-        point.placed = false;
-    placing.setInterval(1);
+    EXPECT_EQ(placing.interval(), 1);
+    EXPECT_EQ(state->LiczbaWstawionych, 0);
+    EXPECT_FALSE(mapa().points()[1].placed);
     placing.tickNow();
     EXPECT_EQ(state->LiczbaWstawionych, 50);
     EXPECT_TRUE(mapa().points()[50].placed);
