@@ -122,6 +122,10 @@ bool PulseSink::startServer() {
     if (server_ < 0) return false;
     ::setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
     ::unsetenv("PULSE_SINK");
+    // The clients (Qt's and the ear) keep their runtime files and cookie there too, not in the
+    // temporary folder and the user's home, where nothing removes them.
+    ::setenv("PULSE_RUNTIME_PATH", folder.c_str(), 1);
+    ::setenv("PULSE_COOKIE", (folder_ / "client-cookie").c_str(), 1);
     return true;
 }
 
