@@ -205,9 +205,9 @@ void TMapa::startDrag(int k) {
         return;
     }
     auto* drag = new QDrag(m);
-    auto* data = new QMimeData;
-    data->setData(QString::fromLatin1(MarkerMimeType), QByteArray::number(k));
-    drag->setMimeData(data);
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(MarkerMimeType), QByteArray::number(k));
+    drag->setMimeData(mime);
     drag->exec(Qt::MoveAction | Qt::CopyAction);
 }
 

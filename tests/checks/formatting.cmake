@@ -4,7 +4,16 @@ cmake_minimum_required(VERSION 3.25)
 #
 #   cmake -DROOT=<repository> -P formatting.cmake
 
-find_program(CLANG_FORMAT NAMES clang-format clang-format-14 REQUIRED)
+# Each clang-format version lays out some code its own way: the layout is the one of Debian 12's
+# clang-format, version 14.
+set(needed_version 14)
+find_program(CLANG_FORMAT NAMES clang-format-${needed_version} clang-format REQUIRED)
+execute_process(COMMAND ${CLANG_FORMAT} --version OUTPUT_VARIABLE version_text)
+string(REGEX MATCH "version ([0-9]+)" found_version "${version_text}")
+if(NOT CMAKE_MATCH_1 STREQUAL needed_version)
+  message(FATAL_ERROR "The layout check needs clang-format ${needed_version} (Debian 12's "
+                      "clang-format package); ${CLANG_FORMAT} is: ${version_text}")
+endif()
 set(files "")
 foreach(folder src tests bench tools)
   file(GLOB_RECURSE found ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)

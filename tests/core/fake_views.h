@@ -37,7 +37,8 @@ struct EventLog {
 
 template <typename View> class FakeWindow : public View {
 public:
-    FakeWindow(EventLog& log, std::string name) : log(log), name(std::move(name)) {}
+    FakeWindow(EventLog& eventLog, std::string windowName)
+        : log(eventLog), name(std::move(windowName)) {}
 
     void setCaption(const std::string& text) override {
         caption = text;
@@ -75,7 +76,7 @@ public:
         std::string hint;
     };
 
-    explicit FakeMainView(EventLog& log) : FakeWindow(log, "main") {}
+    explicit FakeMainView(EventLog& eventLog) : FakeWindow(eventLog, "main") {}
 
     // BoardView
     Canvas& board() override { return canvas; }
@@ -181,7 +182,7 @@ public:
         std::string caption;
     };
 
-    explicit FakeMapView(EventLog& log) : FakeWindow(log, "map") {}
+    explicit FakeMapView(EventLog& eventLog) : FakeWindow(eventLog, "map") {}
 
     int clientWidth() const override { return width; }
     int clientHeight() const override { return height; }
@@ -236,8 +237,8 @@ public:
     TextSize measureTitle(const std::string& text, int pointSize) const override {
         return {static_cast<int>(text.size()) * 10, pointSize * 3 / 2};
     }
-    void showLegend(const LegendLayout& shown) override {
-        legend = shown;
+    void showLegend(const LegendLayout& layout) override {
+        legend = layout;
         legendShown = true;
         log.add("map.legend");
     }
@@ -269,7 +270,8 @@ public:
 
 template <typename View> class FakeChartWindow : public FakeWindow<View> {
 public:
-    FakeChartWindow(EventLog& log, std::string name) : FakeWindow<View>(log, std::move(name)) {}
+    FakeChartWindow(EventLog& eventLog, std::string windowName)
+        : FakeWindow<View>(eventLog, std::move(windowName)) {}
 
     Canvas& canvas() override { return surface; }
     void updateChart() override {
@@ -288,7 +290,7 @@ public:
 
 class FakeChartView : public FakeChartWindow<MainChartView> {
 public:
-    explicit FakeChartView(EventLog& log) : FakeChartWindow(log, "chart") {}
+    explicit FakeChartView(EventLog& eventLog) : FakeChartWindow(eventLog, "chart") {}
     void checkScale(bool linear) override { linearChecked = linear; }
     void checkColourSet(int set) override { colourSetItem = set; }
     bool linearChecked = false;
@@ -297,7 +299,8 @@ public:
 
 class FakeExtraChartView : public FakeChartWindow<ExtraChartView> {
 public:
-    FakeExtraChartView(EventLog& log, int k) : FakeChartWindow(log, "extra" + std::to_string(k)) {}
+    FakeExtraChartView(EventLog& eventLog, int k)
+        : FakeChartWindow(eventLog, "extra" + std::to_string(k)) {}
     void toggleFigures(const std::string& text) override {
         figuresShown = !figuresShown;
         figures = text;
@@ -308,7 +311,7 @@ public:
 
 class FakePhotoView : public FakeWindow<PhotoView> {
 public:
-    explicit FakePhotoView(EventLog& log) : FakeWindow(log, "photo") {}
+    explicit FakePhotoView(EventLog& eventLog) : FakeWindow(eventLog, "photo") {}
     bool loadPicture(const std::filesystem::path& file) override {
         if (!std::ifstream(file)) return false;
         picture = file.filename().string();
@@ -320,8 +323,8 @@ public:
 
 class FakeStatisticsView : public FakeWindow<StatisticsView> {
 public:
-    explicit FakeStatisticsView(EventLog& log) : FakeWindow(log, "statistics") {}
-    void showCounts(const StationCounts& shown) override { counts = shown; }
+    explicit FakeStatisticsView(EventLog& eventLog) : FakeWindow(eventLog, "statistics") {}
+    void showCounts(const StationCounts& given) override { counts = given; }
     StationCounts counts;
 };
 
@@ -336,7 +339,8 @@ public:
 // A media player that notes each file it was asked to play, in the log too.
 class LoggingPlayer : public SoundPlayer {
 public:
-    LoggingPlayer(EventLog& log, std::string name) : log(log), name(std::move(name)) {}
+    LoggingPlayer(EventLog& eventLog, std::string playerName)
+        : log(eventLog), name(std::move(playerName)) {}
     void play(const std::filesystem::path& file) override {
         played.push_back(file.filename().string());
         log.add(name + ".sound " + file.filename().string());

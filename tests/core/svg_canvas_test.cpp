@@ -488,11 +488,11 @@ TEST(SvgCanvasLines, FarCoordinatesAreCutToTheAreaAndChainsMoveOn) {
 
     // lineTo goes on from where the last line ended.
     Pair pair(12, 12);
-    pair.draw([](Canvas& canvas) {
-        canvas.moveTo(1, 1);
-        canvas.lineTo(8, 1);
-        canvas.lineTo(8, 9);
-        canvas.lineTo(2, 9);
+    pair.draw([](Canvas& drawn) {
+        drawn.moveTo(1, 1);
+        drawn.lineTo(8, 1);
+        drawn.lineTo(8, 9);
+        drawn.lineTo(2, 9);
     });
     EXPECT_EQ(Differences(Render(pair.svg.document()), pair.raster), std::vector<std::string>{});
 }

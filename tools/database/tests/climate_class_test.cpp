@@ -252,9 +252,9 @@ TEST_P(ClassicStation, FallsInItsSchoolZoneAndType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, ClassicStation, ::testing::ValuesIn(classics),
-                         [](const auto& info) {
+                         [](const auto& test) {
                              std::string name;
-                             for (char c : info.param.name)
+                             for (char c : test.param.name)
                                  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) name += c;
                              return name;
                          });
