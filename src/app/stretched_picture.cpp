@@ -1,13 +1,11 @@
 #include "app/stretched_picture.h"
 
-#include "app/mapped_picture.h"
+#include "app/plain_bitmap.h"
 #include "map/map_painting.h"
 
 #include <QPainter>
 
 StretchedPicture::StretchedPicture(QWidget* parent) : QWidget(parent) {}
-
-StretchedPicture::~StretchedPicture() = default;
 
 void StretchedPicture::loadWhenShown(const std::filesystem::path& file) {
     pending_ = file;
@@ -21,28 +19,24 @@ void StretchedPicture::loadPending() const {
 }
 
 bool StretchedPicture::read(const std::filesystem::path& file) const {
-    if (auto mapped = MappedPicture::open(file)) {
-        mapped_ = std::move(mapped);
-        image_ = QImage();
-        return true;
-    }
-    QImage loaded;
+    QImage loaded = ReadPlainBitmap(file);
     // A file that turns out not to be a picture leaves the picture as it was.
-    if (!loaded.load(QString::fromStdString(file.string()))) return false;
-    mapped_.reset();
+    if (loaded.isNull() && !loaded.load(QString::fromStdString(file.string()))) return false;
     image_ = loaded;
+    stretched_ = QImage();
     return true;
 }
 
-const QImage& StretchedPicture::image() const {
+QImage StretchedPicture::image() const {
     loadPending();
-    if (mapped_ && image_.isNull()) image_ = mapped_->decoded();
+    if (image_.format() == QImage::Format_BGR888)
+        return image_.convertToFormat(QImage::Format_RGB32);
     return image_;
 }
 
 bool StretchedPicture::isEmpty() const {
     loadPending();
-    return !mapped_ && image_.isNull();
+    return image_.isNull();
 }
 
 bool StretchedPicture::load(const std::filesystem::path& file) {
@@ -52,18 +46,23 @@ bool StretchedPicture::load(const std::filesystem::path& file) {
     return true;
 }
 
-void StretchedPicture::setImage(const QImage& image) {
-    pending_.clear();
-    mapped_.reset();
-    image_ = image;
-    update();
+const QImage& StretchedPicture::stretched() const {
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    if (stretched_.size() == device && stretched_.devicePixelRatio() == ratio) return stretched_;
+    // Drawn as it would be straight onto the control, over nothing where the picture is clear.
+    stretched_ = QImage(device, image_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+    stretched_.setDevicePixelRatio(ratio);
+    stretched_.fill(Qt::transparent);
+    QPainter painter(&stretched_);
+    PaintStretchedPicture(painter, image_, rect());
+    return stretched_;
 }
 
 void StretchedPicture::paintEvent(QPaintEvent*) {
     loadPending();
+    if (image_.isNull()) return;
     QPainter painter(this);
-    if (mapped_)
-        mapped_->paintStretched(painter, rect());
-    else
-        PaintStretchedPicture(painter, image_, rect());
+    painter.drawImage(QPoint(0, 0), stretched());
 }

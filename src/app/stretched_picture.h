@@ -4,28 +4,23 @@
 #include <QWidget>
 
 #include <filesystem>
-#include <memory>
 
-class MappedPicture;
-
-// A picture stretched over the whole control, whatever its aspect ratio.
+// A picture stretched over the whole control, whatever its aspect ratio. The picture is decoded
+// once, and its stretched copy is kept for the control's size, so a repaint only copies pixels.
 class StretchedPicture : public QWidget {
     Q_OBJECT
 
 public:
     explicit StretchedPicture(QWidget* parent = nullptr);
-    ~StretchedPicture() override;
 
-    // Loads a picture file; on failure the picture stays as it was and false is returned. A
-    // plain 24-bit bitmap is shown from the file itself, anything else decoded.
+    // Loads a picture file; on failure the picture stays as it was and false is returned.
     bool load(const std::filesystem::path& file);
     // The same, but the file is read only when the picture is first shown or asked for: a
     // window that is not on screen yet costs no time to start.
     void loadWhenShown(const std::filesystem::path& file);
-    void setImage(const QImage& image);
 
-    // The picture, decoded.
-    const QImage& image() const;
+    // The picture, decoded; a plain bitmap's in 32 bits, as a decoder gives it.
+    QImage image() const;
     bool isEmpty() const;
 
 protected:
@@ -35,9 +30,10 @@ private:
     // Reads the file given to loadWhenShown, if any.
     void loadPending() const;
     bool read(const std::filesystem::path& file) const;
+    // The picture stretched over the control at the screen's resolution.
+    const QImage& stretched() const;
 
-    mutable std::unique_ptr<MappedPicture> mapped_;
-    // The decoded picture; for a mapped one, made only when asked for.
     mutable QImage image_;
+    mutable QImage stretched_;
     mutable std::filesystem::path pending_;
 };

@@ -1,8 +1,8 @@
 list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/about_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_menu.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/mapped_picture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plain_bitmap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/polish_translations.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_platform.cpp

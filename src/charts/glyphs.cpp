@@ -24,12 +24,12 @@ constexpr Point Two[] = {{0, 1}, {1, 0}, {3, 0}, {4, 1}, {4, 3}, {0, 5}, {0, 6},
 constexpr Point Nine[] = {{3, 3}, {0, 3}, {0, 1}, {1, 0}, {3, 0},
                           {4, 1}, {4, 5}, {3, 6}, {1, 6}, {0, 5}};
 
-struct Glyph {
+struct GlyphStrokes {
     char name;
     std::span<const Point> strokes[2];
 };
 
-constexpr Glyph Glyphs[] = {
+constexpr GlyphStrokes Glyphs[] = {
     {'I', {I, {}}},   {'V', {V, {}}},   {'X', {X1, X2}},   {'0', {Zero, {}}},
     {'1', {One, {}}}, {'2', {Two, {}}}, {'9', {Nine, {}}},
 };
@@ -42,7 +42,7 @@ int At(std::int64_t anchor, int offset) {
 } // namespace
 
 void DrawGlyph(Canvas& canvas, char name, int x, int y) {
-    for (const Glyph& glyph : Glyphs) {
+    for (const GlyphStrokes& glyph : Glyphs) {
         if (glyph.name != name) continue;
         for (std::span<const Point> stroke : glyph.strokes) {
             if (stroke.empty()) continue;

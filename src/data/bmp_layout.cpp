@@ -22,8 +22,11 @@ std::uint16_t Little16(const unsigned char* at) {
 
 } // namespace
 
-std::optional<BmpLayout> PlainBmpLayout(const unsigned char* bytes, std::size_t size) {
-    if (bytes == nullptr || size < FileHeaderSize + InfoHeaderSize) return std::nullopt;
+std::optional<BmpLayout> PlainBmpLayout(std::span<const unsigned char> start,
+                                        std::uint64_t fileSize) {
+    if (start.size() < FileHeaderSize + InfoHeaderSize || fileSize < start.size())
+        return std::nullopt;
+    const unsigned char* bytes = start.data();
     if (bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
     const unsigned char* info = bytes + FileHeaderSize;
     const std::uint32_t headerSize = Little32(info);
@@ -45,8 +48,8 @@ std::optional<BmpLayout> PlainBmpLayout(const unsigned char* bytes, std::size_t 
     layout.pixelOffset = Little32(bytes + 10);
     layout.rowBytes = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
     const std::size_t pixels = layout.rowBytes * static_cast<std::size_t>(layout.height);
-    if (layout.pixelOffset < FileHeaderSize + headerSize || layout.pixelOffset > size ||
-        pixels > size - layout.pixelOffset)
+    if (layout.pixelOffset < FileHeaderSize + std::uint64_t{headerSize} ||
+        layout.pixelOffset > fileSize || pixels > fileSize - layout.pixelOffset)
         return std::nullopt;
     return layout;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 
-// Where the pixels of a plain 24-bit Windows bitmap lie among its bytes, so that the picture
-// can be shown straight from its file instead of being decoded into memory of its own. Rows
-// are blue-green-red, padded to four bytes, and usually stored bottom row first.
+// Where the pixels of a plain 24-bit Windows bitmap lie in its file, so that they can be read
+// straight into a picture's rows: the program's own pictures are such bitmaps, and reading them
+// so needs neither a decoder nor the image plugins a general one loads. Rows are
+// blue-green-red, padded to four bytes, and usually stored bottom row first.
 struct BmpLayout {
     int width = 0;
     int height = 0;
@@ -14,7 +17,9 @@ struct BmpLayout {
     std::size_t rowBytes = 0;
 };
 
-// The layout of the given bytes when they are such a bitmap and hold every row they announce.
-// Nothing for any other kind of bitmap (another depth, compression or header), which is left
-// to a full decoder, nor for bytes that are no bitmap at all or are cut short.
-std::optional<BmpLayout> PlainBmpLayout(const unsigned char* bytes, std::size_t size);
+// The layout of a file that begins with the given bytes (at least its two headers, 54 bytes)
+// and has the given size, when it is such a bitmap and holds every row it announces. Nothing
+// for any other kind of bitmap (another depth, compression or header), which is left to a full
+// decoder, nor for a file that is no bitmap at all or is cut short.
+std::optional<BmpLayout> PlainBmpLayout(std::span<const unsigned char> start,
+                                        std::uint64_t fileSize);

@@ -1,7 +1,6 @@
 #include "data/database_file.h"
 
 #include "data/database_format.h"
-#include "data/mapped_file.h"
 #include "data/regular_file.h"
 
 #include <cerrno>
@@ -14,7 +13,6 @@ namespace {
 
 // Far beyond any real database (1000 stations take about 150 kB); a bigger file is not one.
 constexpr off_t LargestFile = 64 * 1024 * 1024;
-constexpr auto LargestFileBytes = static_cast<std::size_t>(LargestFile);
 
 std::string reason(int error) {
     switch (error) {
@@ -79,12 +77,6 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
 
 std::optional<int> LoadStations(const std::filesystem::path& file, StationArray& Stacje,
                                 LoadError* error) {
-    // Read where the file lies in the system's cache; the copy below only when it cannot be
-    // mapped (an empty file) or to say why it cannot be read.
-    if (auto mapped = MappedFile::open(file); mapped && mapped->size() <= LargestFileBytes)
-        return database::ReadStations(
-            std::string_view(reinterpret_cast<const char*>(mapped->data()), mapped->size()),
-            Stacje);
     std::string bytes;
     if (std::optional<std::string> failure = readWholeFile(file, bytes)) {
         if (error)

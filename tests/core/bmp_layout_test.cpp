@@ -6,7 +6,9 @@
 namespace {
 
 std::optional<BmpLayout> LayoutOf(const std::string& bytes) {
-    return PlainBmpLayout(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return PlainBmpLayout(
+        std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()),
+        bytes.size());
 }
 
 void Put32(std::string& bytes, std::size_t at, std::uint32_t value) {
@@ -66,7 +68,17 @@ TEST(PlainBmpLayout, LeavesOtherBitmapsAndDamagedFilesToTheFullDecoder) {
     };
     for (const auto& [what, bytes] : cases)
         EXPECT_FALSE(LayoutOf(bytes)) << what;
-    EXPECT_FALSE(PlainBmpLayout(nullptr, 100));
+    EXPECT_FALSE(PlainBmpLayout({}, 100));
+}
+
+// The headers are enough: where the rows lie is checked against the file's size.
+TEST(PlainBmpLayout, ReadsOnlyTheHeadersOfTheFile) {
+    const std::string bytes = BmpBytes(5, 3);
+    const auto headers = std::span(reinterpret_cast<const unsigned char*>(bytes.data()), 54);
+    ASSERT_TRUE(PlainBmpLayout(headers, bytes.size()));
+    EXPECT_EQ(PlainBmpLayout(headers, bytes.size())->pixelOffset, 54u);
+    EXPECT_FALSE(PlainBmpLayout(headers, bytes.size() - 1)) << "the last row cut short";
+    EXPECT_FALSE(PlainBmpLayout(headers, 53)) << "a file shorter than the bytes given";
 }
 
 } // namespace

@@ -69,13 +69,31 @@ protected:
 TEST_F(StretchedPictures, APlainBitmapShowsAsTheDecodedPictureDid) {
     const QImage picture = Pattern(61, 29);
     ASSERT_TRUE(widget.load(save(picture, "plain.bmp"))); // 24 bits, bottom row first
-    // Read from the file's own pixel layout, the smooth stretch rounds a little otherwise; a
-    // row, a column or a colour out of place would differ by far more on this pattern.
+    // Kept in the file's own pixel layout, the smooth stretch rounds a little otherwise; a row,
+    // a column or a colour out of place would differ by far more on this pattern.
     constexpr int Rounding = 12;
-    for (QSize size : {QSize(61, 29), QSize(30, 14), QSize(200, 90), QSize(17, 40)})
+    for (QSize size : {QSize(61, 29), QSize(30, 14), QSize(200, 90), QSize(17, 40), QSize(61, 29)})
         EXPECT_LE(Difference(Shown(widget, size), StretchedDecoded(picture, size)), Rounding)
             << size.width() << " x " << size.height();
     EXPECT_EQ(widget.image(), picture);
+}
+
+// The stretched copy kept for a size is the picture's: another picture loaded, or the same
+// picture at another size, is stretched afresh.
+TEST_F(StretchedPictures, ANewPictureOfTheSameSizeIsStretchedAfresh) {
+    const QImage first = Pattern(20, 10);
+    const QImage second = first.mirrored(true, false);
+    constexpr int Rounding = 12; // as above; the two pictures differ by far more
+    auto shows = [this](const QImage& picture) {
+        return Difference(Shown(widget, QSize(50, 30)), StretchedDecoded(picture, QSize(50, 30)));
+    };
+    ASSERT_TRUE(widget.load(save(first, "first.bmp")));
+    EXPECT_LE(shows(first), Rounding);
+    ASSERT_TRUE(widget.load(save(second, "second.bmp")));
+    EXPECT_LE(shows(second), Rounding);
+    widget.loadWhenShown(dir / "first.bmp");
+    EXPECT_LE(shows(first), Rounding);
+    EXPECT_GT(shows(second), Rounding);
 }
 
 TEST_F(StretchedPictures, ABitmapStoredTopRowFirstIsShownUpright) {
@@ -117,7 +135,6 @@ TEST_F(StretchedPictures, AFileThatIsNoPictureLeavesThePictureAsItWas) {
 }
 
 TEST_F(StretchedPictures, APictureCutShortOnDiskWhileShownIsDrawnWithoutEndingTheProgram) {
-    // Large enough that its rows span many pages of memory.
     const std::filesystem::path file = save(Pattern(700, 300), "title.bmp");
     ASSERT_TRUE(widget.load(file));
     Shown(widget, QSize(350, 150));
