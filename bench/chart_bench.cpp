@@ -2,7 +2,7 @@
 // chart window's: every paint of a chart window redraws it all.
 #include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
-#include "charts/raster_canvas.h"
+#include "draw/raster_canvas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 #include "app/controllers.h"
 #include "app/main_window.h"
 #include "app/program.h"
-#include "app/stretched_picture.h"
 #include "base/program_state.h"
 #include "map/map_window.h"
+#include "widgets/stretched_picture.h"
 
 #include "bench_platform.h"
 

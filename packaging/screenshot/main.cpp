@@ -5,7 +5,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/station_table_view.h"
-#include "app/window_placer.h"
+#include "widgets/window_placer.h"
 #include "base/platform.h"
 #include "base/program_state.h"
 #include "base/random_source.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/window_adapter.h"
 #include "base/window_view.h"
+#include "widgets/window_adapter.h"
 
 #include <QDialog>
 

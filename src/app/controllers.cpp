@@ -16,9 +16,13 @@ Controllers::Controllers(ProgramState& state, const Platform& platform, Views vi
       score(state, test, platform, views.board, views.photo, timers.result),
       answers(state, test, platform, views.board, views.map,
               AnswerController::Parts{map, photos, board, score}),
-      testSetup(
-          state, test, platform, TestSetupController::Views{views.main, views.board, views.map},
-          TestSetupController::Parts{modes, map, thematic, tour, extraCharts, photos, board}) {}
+      testSetup(state, test, platform,
+                TestSetupController::Views{views.main, views.board, views.map},
+                TestSetupController::Parts{[this] {
+                                               modes.UkladTestu();
+                                               modes.UstawTryb(3);
+                                           },
+                                           map, thematic, tour, extraCharts, photos, board}) {}
 
 bool Controllers::create() {
     bool loaded = main.FormCreate();

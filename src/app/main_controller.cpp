@@ -1,17 +1,17 @@
 #include "app/main_controller.h"
 
-#include "app/main_view.h"
 #include "app/main_window_layout.h"
 #include "app/options_controller.h"
+#include "base/main_view.h"
 #include "base/platform.h"
 #include "base/program_state.h"
+#include "base/sounds.h"
+#include "base/statistics_view.h"
 #include "data/database_file.h"
 #include "data/file_lookup.h"
 #include "data/sea_level.h"
 #include "data/sort.h"
-#include "side/sounds.h"
 #include "side/statistics.h"
-#include "side/statistics_view.h"
 
 MainController::MainController(ProgramState& state, const Platform& platform, MainView& main,
                                OptionsController& options, StatisticsView& statistics,

@@ -1,6 +1,6 @@
 #include "app/main_menu.h"
 
-#include "app/radio_items.h"
+#include "widgets/radio_items.h"
 
 #include <QActionGroup>
 #include <QMainWindow>

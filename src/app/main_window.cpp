@@ -1,15 +1,15 @@
 #include "app/main_window.h"
 
 #include "app/main_window_layout.h"
-#include "app/marker_drag.h"
-#include "app/radio_items.h"
-#include "app/raster_surface.h"
 #include "app/station_table_model.h"
 #include "app/station_table_view.h"
-#include "app/stretched_picture.h"
-#include "app/virtual_keys.h"
-#include "charts/system_colours.h"
+#include "draw/system_colours.h"
 #include "test/grades.h"
+#include "widgets/marker_drag.h"
+#include "widgets/radio_items.h"
+#include "widgets/raster_surface.h"
+#include "widgets/stretched_picture.h"
+#include "widgets/virtual_keys.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/main_menu.h"
-#include "app/main_view.h"
-#include "app/window_adapter.h"
-#include "test/board_view.h"
+#include "base/board_view.h"
+#include "base/main_view.h"
+#include "widgets/window_adapter.h"
 
 #include <QMainWindow>
 

@@ -1,10 +1,10 @@
 #include "app/options_controller.h"
 
-#include "app/main_view.h"
+#include "base/main_view.h"
+#include "base/map_view.h"
 #include "base/program_state.h"
 #include "data/options.h"
 #include "map/map_controller.h"
-#include "map/map_view.h"
 
 OptionsController::OptionsController(ProgramState& state, MainView& main, MapView& map,
                                      MapController& mapLogic)

@@ -3,9 +3,6 @@
 #include "app/about_window.h"
 #include "app/controllers.h"
 #include "app/main_window.h"
-#include "app/program_style.h"
-#include "app/qt_platform.h"
-#include "app/window_placer.h"
 #include "base/platform.h"
 #include "base/program_state.h"
 #include "charts/chart_window.h"
@@ -13,6 +10,9 @@
 #include "map/map_window.h"
 #include "side/photo_window.h"
 #include "side/statistics_window.h"
+#include "widgets/program_style.h"
+#include "widgets/qt_platform.h"
+#include "widgets/window_placer.h"
 
 #include <QAction>
 #include <QApplication>

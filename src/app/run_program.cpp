@@ -2,12 +2,12 @@
 
 #include "app/polish_translations.h"
 #include "app/program.h"
-#include "app/qt_platform.h"
 #include "base/platform.h"
 #include "base/program_state.h"
 #include "base/random_source.h"
 #include "data/user_folder.h"
 #include "side/loaded_sound_player.h"
+#include "widgets/qt_platform.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,5 +5,4 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/mode_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/options_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_controller.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/station_table.cpp
 )

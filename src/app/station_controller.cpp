@@ -1,18 +1,18 @@
 #include "app/station_controller.h"
 
-#include "app/main_view.h"
+#include "base/main_view.h"
+#include "base/map_view.h"
+#include "base/photo_view.h"
 #include "base/platform.h"
 #include "base/program_state.h"
+#include "base/sounds.h"
 #include "charts/chart_controller.h"
-#include "charts/station_text.h"
 #include "data/cp1250.h"
+#include "data/station_text.h"
 #include "map/map_controller.h"
-#include "map/map_view.h"
 #include "map/pointing.h"
 #include "map/tour_controller.h"
 #include "side/photo_controller.h"
-#include "side/photo_view.h"
-#include "side/sounds.h"
 
 StationController::StationController(ProgramState& state, const Platform& platform, MainView& main,
                                      MapView& map, MapController& mapLogic, ChartController& charts,

@@ -1,8 +1,8 @@
 #include "app/station_table_model.h"
 
-#include "app/station_table.h"
-#include "app/text.h"
 #include "base/program_state.h"
+#include "data/table_texts.h"
+#include "widgets/text.h"
 
 #include <QSize>
 

@@ -1,7 +1,7 @@
 #include "app/station_table_view.h"
 
-#include "app/station_table.h"
 #include "app/station_table_model.h"
+#include "data/table_texts.h"
 
 #include <QContextMenuEvent>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/station_table.h"
+#include "data/table_texts.h"
 
 #include <QTableView>
 

@@ -2,17 +2,9 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/about_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/plain_bitmap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/polish_translations.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/qt_platform.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/program_style.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/radio_items.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/raster_surface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/run_program.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_table_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_table_view.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/stretched_picture.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/virtual_keys.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/window_placer.cpp
 )

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/calibration.h"
 #include "base/colour.h"
 #include "data/options_file.h"
 #include "data/station.h"
-#include "map/calibration.h"
 
 #include <cstdint>
 #include <filesystem>

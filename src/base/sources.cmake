@@ -1,1 +1,5 @@
-list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/window_arrangements.cpp)
+list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/calibration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_arrangements.cpp
+)

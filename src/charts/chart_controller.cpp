@@ -1,21 +1,17 @@
 #include "charts/chart_controller.h"
 
+#include "base/chart_view.h"
 #include "base/platform.h"
 #include "base/program_state.h"
 #include "base/window_arrangements.h"
 #include "charts/bar_colours.h"
-#include "charts/canvas.h"
-#include "charts/chart_view.h"
 #include "charts/extra_charts_controller.h"
-#include "charts/system_colours.h"
 #include "data/cp1250.h"
 #include "data/options.h"
+#include "draw/canvas.h"
+#include "draw/system_colours.h"
 #include "map/map_controller.h"
 #include "side/photo_controller.h"
-
-ChartOptions ChartOptionsOf(const ProgramState& state) {
-    return {state.KolorySlupkow, state.Konfiguracja[TKonfiguracja::PrecipScale], state.Tryb};
-}
 
 ChartController::ChartController(ProgramState& state, const Platform& platform, MainChartView& view,
                                  PhotoController& photos, MapController& map,

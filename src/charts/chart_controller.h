@@ -10,10 +10,6 @@ struct Platform;
 struct ProgramState;
 struct TStacja;
 
-// What the charts take from the program's state: the bar colours, the precipitation scale
-// of the options, and the mode (the test's charts name no station).
-ChartOptions ChartOptionsOf(const ProgramState& state);
-
 // The chart window: the climate chart of the station in view, and the pop-up commands that
 // choose the bars' colours and the precipitation scale.
 class ChartController {

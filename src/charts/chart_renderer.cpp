@@ -1,7 +1,9 @@
 #include "charts/chart_renderer.h"
 
-#include "charts/glyphs.h"
+#include "base/program_state.h"
 #include "data/numbers.h"
+#include "data/options_file.h"
+#include "draw/glyphs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -284,4 +286,8 @@ Colour MonthStripColour(std::int32_t t, std::int32_t P) {
     const std::int64_t n = std::min<std::int64_t>(RoundQuotient(100 - std::int64_t{t}, 2), 255);
     const auto level = static_cast<std::uint8_t>(255 - n);
     return Rgb(level, level, 255);
+}
+
+ChartOptions ChartOptionsOf(const ProgramState& state) {
+    return {state.KolorySlupkow, state.Konfiguracja[TKonfiguracja::PrecipScale], state.Tryb};
 }

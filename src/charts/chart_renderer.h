@@ -1,11 +1,13 @@
 #pragma once
 
 #include "base/colour.h"
-#include "charts/canvas.h"
-#include "charts/station_text.h"
 #include "data/station.h"
+#include "data/station_text.h"
+#include "draw/canvas.h"
 
 #include <cstdint>
+
+struct ProgramState;
 
 // The climate chart of one station: precipitation bars, a red temperature curve over coloured
 // 10-degree bands, the temperature scale on the left and the precipitation scale on the right,
@@ -20,10 +22,15 @@ struct ChartWindow {
 
 // What the chart takes from the program's state.
 struct ChartOptions {
-    BarColours KolorySlupkow{};   // black until the chart window sets them
+    BarColours KolorySlupkow{};
+    // black until the chart window sets them
     std::uint8_t PrecipScale = 0; // byte 3 of Konfiguracja: 0 logarithmic, else linear
     std::uint8_t Tryb = 0;        // 3 (the test): the chart leaves the caption alone
 };
+
+// What the charts take from the program's state: the bar colours, the precipitation scale
+// of the options, and the mode (the test's charts name no station).
+ChartOptions ChartOptionsOf(const ProgramState& state);
 
 struct ChartArea {
     int Left = 0;

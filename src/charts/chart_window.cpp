@@ -1,8 +1,8 @@
 #include "charts/chart_window.h"
 
-#include "app/radio_items.h"
-#include "app/raster_surface.h"
-#include "charts/system_colours.h"
+#include "draw/system_colours.h"
+#include "widgets/radio_items.h"
+#include "widgets/raster_surface.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>

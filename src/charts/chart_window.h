@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/window_adapter.h"
-#include "charts/chart_view.h"
+#include "base/chart_view.h"
+#include "widgets/window_adapter.h"
 
 #include <QWidget>
 

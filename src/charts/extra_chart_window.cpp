@@ -1,8 +1,8 @@
 #include "charts/extra_chart_window.h"
 
-#include "app/raster_surface.h"
-#include "charts/system_colours.h"
 #include "data/numbers.h"
+#include "draw/system_colours.h"
+#include "widgets/raster_surface.h"
 
 #include <QEvent>
 #include <QLabel>

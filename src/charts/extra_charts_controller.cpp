@@ -1,14 +1,14 @@
 #include "charts/extra_charts_controller.h"
 
+#include "base/chart_view.h"
 #include "base/platform.h"
 #include "base/program_state.h"
 #include "base/window_arrangements.h"
-#include "charts/canvas.h"
-#include "charts/chart_controller.h"
-#include "charts/chart_view.h"
-#include "charts/station_text.h"
-#include "charts/system_colours.h"
+#include "charts/chart_renderer.h"
 #include "data/cp1250.h"
+#include "data/station_text.h"
+#include "draw/canvas.h"
+#include "draw/system_colours.h"
 #include "map/map_controller.h"
 
 ExtraChartsController::ExtraChartsController(ProgramState& state, const Platform& platform,

@@ -1,8 +1,8 @@
 #include "cli/chart_file.h"
 
-#include "charts/raster_canvas.h"
-#include "charts/svg_canvas.h"
-#include "charts/system_colours.h"
+#include "draw/raster_canvas.h"
+#include "draw/svg_canvas.h"
+#include "draw/system_colours.h"
 
 namespace cli {
 

@@ -1,11 +1,9 @@
 #include "cli/cli.h"
 
-#include "app/station_table.h"
 #include "base/colour.h"
+#include "base/sounds.h"
 #include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
-#include "charts/station_text.h"
-#include "charts/system_colours.h"
 #include "cli/chart_file.h"
 #include "cli/chart_folder.h"
 #include "cli/file_writing.h"
@@ -17,7 +15,9 @@
 #include "data/options_file.h"
 #include "data/sea_level.h"
 #include "data/sort.h"
-#include "side/sounds.h"
+#include "data/station_text.h"
+#include "data/table_texts.h"
+#include "draw/system_colours.h"
 #include "side/statistics.h"
 
 #include <algorithm>

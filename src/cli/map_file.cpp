@@ -1,8 +1,8 @@
 #include "cli/map_file.h"
 
-#include "charts/system_colours.h"
 #include "cli/map_layer.h"
 #include "cli/map_picture.h"
+#include "draw/system_colours.h"
 
 #include <QBuffer>
 #include <QByteArray>

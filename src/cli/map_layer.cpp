@@ -1,9 +1,9 @@
 #include "cli/map_layer.h"
 
+#include "base/map_view.h"
 #include "base/platform.h"
 #include "base/program_state.h"
 #include "cli/cli.h"
-#include "map/map_view.h"
 #include "map/markers.h"
 #include "map/station_points.h"
 #include "map/thematic_controller.h"

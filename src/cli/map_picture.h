@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/map_view.h"
+#include "base/map_view.h"
 #include "map/station_points.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "cli/png_image.h"
 
-#include "charts/raster_canvas.h"
+#include "draw/raster_canvas.h"
 
 #include <spng.h>
 

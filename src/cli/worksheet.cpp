@@ -1,10 +1,10 @@
 #include "cli/worksheet.h"
 
 #include "base/random_source.h"
-#include "charts/station_text.h"
+#include "base/sounds.h"
 #include "cli/cli.h"
 #include "data/cp1250.h"
-#include "side/sounds.h"
+#include "data/station_text.h"
 #include "test/draw_failure.h"
 #include "test/draws.h"
 #include "test/test_state.h"

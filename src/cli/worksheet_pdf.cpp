@@ -1,7 +1,7 @@
 #include "cli/worksheet_pdf.h"
 
 #include "charts/chart_renderer.h"
-#include "charts/svg_canvas.h"
+#include "draw/svg_canvas.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,55 +1,14 @@
 #pragma once
 
-#include "base/colour.h"
-#include "base/geometry.h"
+#include "base/legend.h"
 
-#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 // Where a thematic map's legend and title go on a map picture W x H pixels large. The legend
 // is a row of coloured swatches along the bottom edge, each with a short text above it; the
 // title stands above the legend at 60 % of the width. Sizes of texts depend on fonts, which
 // only the window knows, so the window measures them.
-
-// A text's size in pixels as a label draws it.
-struct TextSize {
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const TextSize&, const TextSize&) = default;
-};
-
-// Measures a UTF-8 text set in the given point size. The legend's labels use the map window's
-// font, the title red bold Arial. An empty function measures every text as 0 x 0.
-using MeasureText = std::function<TextSize(const std::string& utf8, int pointSize)>;
-
-// A swatch: a rectangle with a black 1-pixel outline, filled.
-struct LegendSwatch {
-    PixelRect rect;
-    Colour fill;
-    friend bool operator==(const LegendSwatch&, const LegendSwatch&) = default;
-};
-
-// A label: black text on a transparent ground, sized to its text (rect has the measured size).
-struct LegendLabel {
-    std::string text; // UTF-8
-    int pointSize = 0;
-    PixelRect rect;
-    bool shown = false;
-    friend bool operator==(const LegendLabel&, const LegendLabel&) = default;
-};
-
-// A legend of n swatches and n labels, swatch and label i at index i - 1 (n is 6, 9, 10 or
-// 12). Its swatches are shown and its labels as flagged; every other swatch and label of the
-// window is hidden.
-struct LegendLayout {
-    std::vector<LegendSwatch> swatches;
-    std::vector<LegendLabel> labels;
-    // The text the legend gives the title; none leaves the title's text as it is.
-    std::optional<std::string> title;
-    friend bool operator==(const LegendLayout&, const LegendLayout&) = default;
-};
 
 // The legends of layers 1 to 6. Swatch i of a legend with step s: Left = (i - c) * s + W div 2,
 // Width = s - 1, Height = H div 25, Top = H - Round(Height * 1.3); its label is set in
@@ -66,13 +25,6 @@ LegendLayout LegendaOpadowMiesiecznych(int W, int H, const MeasureText& measure)
 
 // The legend of layer 1..6, as a resize draws it again; none for any other layer.
 std::optional<LegendLayout> LegendOfLayer(int layer, int W, int H, const MeasureText& measure);
-
-// The title's point size and place.
-struct TitleLayout {
-    int pointSize = 0;
-    PixelRect rect; // with the measured size
-    friend bool operator==(const TitleLayout&, const TitleLayout&) = default;
-};
 
 // The title over a legend: set in as many points as swatch 1 is pixels high, Round(1.5 title
 // heights) above label 1, centred at Round(W * 0.6). The second form takes swatch 1 and label

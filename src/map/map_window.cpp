@@ -1,11 +1,11 @@
 #include "map/map_window.h"
 
-#include "app/marker_drag.h"
-#include "app/radio_items.h"
-#include "app/stretched_picture.h"
-#include "app/virtual_keys.h"
 #include "map/map_overlay.h"
 #include "map/map_painting.h"
+#include "widgets/marker_drag.h"
+#include "widgets/radio_items.h"
+#include "widgets/stretched_picture.h"
+#include "widgets/virtual_keys.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>

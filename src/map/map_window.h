@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/window_adapter.h"
-#include "map/map_view.h"
+#include "base/map_view.h"
 #include "map/station_points.h"
+#include "widgets/window_adapter.h"
 
 #include <QMainWindow>
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/calibration.h"
 #include "base/geometry.h"
-#include "map/calibration.h"
 
 struct TStacja;
 

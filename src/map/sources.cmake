@@ -1,5 +1,4 @@
 list(APPEND CORE_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/calibration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/legend_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/map_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/markers.cpp

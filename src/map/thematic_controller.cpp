@@ -1,7 +1,7 @@
 #include "map/thematic_controller.h"
 
+#include "base/map_view.h"
 #include "base/program_state.h"
-#include "map/map_view.h"
 #include "map/markers.h"
 #include "map/station_points.h"
 #include "map/thematic_layers.h"

@@ -1,7 +1,7 @@
 #include "map/tour_controller.h"
 
+#include "base/map_view.h"
 #include "base/platform.h"
-#include "map/map_view.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "side/photo_controller.h"
 
+#include "base/photo_view.h"
 #include "base/platform.h"
 #include "base/program_state.h"
 #include "base/window_arrangements.h"
-#include "charts/station_text.h"
 #include "data/cp1250.h"
+#include "data/station_text.h"
 #include "side/photo_file.h"
-#include "side/photo_view.h"
 
 #include <system_error>
 

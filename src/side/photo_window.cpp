@@ -1,6 +1,6 @@
 #include "side/photo_window.h"
 
-#include "app/stretched_picture.h"
+#include "widgets/stretched_picture.h"
 
 TFotografia::TFotografia(WindowPlacer& placer)
     : QWidget(nullptr, Qt::Window), WindowAdapter<PhotoView>(*this, placer),

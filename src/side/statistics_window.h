@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/window_adapter.h"
-#include "side/statistics_view.h"
+#include "base/statistics_view.h"
+#include "widgets/window_adapter.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "test/answers.h"
 
-#include "side/sounds.h"
+#include "base/sounds.h"
 #include "test/grades.h"
 #include "test/test_texts.h"
 

@@ -1,13 +1,13 @@
 #include "test/board_controller.h"
 
+#include "base/board_view.h"
+#include "base/map_view.h"
 #include "base/program_state.h"
-#include "charts/canvas.h"
-#include "charts/chart_controller.h"
-#include "charts/system_colours.h"
+#include "charts/chart_renderer.h"
 #include "data/cp1250.h"
-#include "map/map_view.h"
+#include "draw/canvas.h"
+#include "draw/system_colours.h"
 #include "test/board.h"
-#include "test/board_view.h"
 #include "test/test_state.h"
 
 BoardController::BoardController(ProgramState& state, TestState& test, BoardView& board,

@@ -1,21 +1,20 @@
 #include "test/test_setup_controller.h"
 
-#include "app/main_view.h"
-#include "app/mode_controller.h"
+#include "base/board_view.h"
+#include "base/main_view.h"
+#include "base/map_view.h"
 #include "base/platform.h"
 #include "base/program_state.h"
-#include "charts/canvas.h"
+#include "base/sounds.h"
 #include "charts/extra_charts_controller.h"
-#include "charts/system_colours.h"
 #include "data/cp1250.h"
+#include "draw/canvas.h"
+#include "draw/system_colours.h"
 #include "map/map_controller.h"
-#include "map/map_view.h"
 #include "map/thematic_controller.h"
 #include "map/tour_controller.h"
 #include "side/photo_controller.h"
-#include "side/sounds.h"
 #include "test/board_controller.h"
-#include "test/board_view.h"
 #include "test/draw_failure.h"
 #include "test/draws.h"
 #include "test/grades.h"
@@ -54,8 +53,7 @@ void TestSetupController::prepare() {
     views_.board.setGradeCaption(Utf8(test_texts::DrawingCaption));
     if (state_.Tryb != 3) {
         state_.Tryb = 3;
-        parts_.modes.UkladTestu();
-        parts_.modes.UstawTryb(3);
+        parts_.enterTestMode();
     }
     state_.OstatniaFotografia = "***";
     views_.map.enablePictureHints(false);

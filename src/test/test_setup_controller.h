@@ -1,12 +1,13 @@
 #pragma once
 
+#include <functional>
+
 class BoardController;
 class BoardView;
 class ExtraChartsController;
 class MainView;
 class MapController;
 class MapView;
-class ModeController;
 class PhotoController;
 class ThematicController;
 class TourController;
@@ -25,7 +26,9 @@ public:
         MapView& map;
     };
     struct Parts {
-        ModeController& modes;
+        // The windows take the test's arrangement and the program its mode: the main window's
+        // part, which the composition root hands over.
+        std::function<void()> enterTestMode;
         MapController& map;
         ThematicController& thematic;
         TourController& tour;

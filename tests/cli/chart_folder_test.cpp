@@ -1,9 +1,9 @@
 // Charts of many stations into a folder: which stations, the files' names, what happens when
 // some cannot be written, and the progress line.
-#include "charts/raster_canvas.h"
-#include "charts/svg_canvas.h"
 #include "cli/file_names.h"
 #include "cli/progress_line.h"
+#include "draw/raster_canvas.h"
+#include "draw/svg_canvas.h"
 #include "fixture.h"
 #include "in_process.h"
 

@@ -1,8 +1,8 @@
 // Runs the real aurivel-cli in a child process, in the data folder as its working directory,
 // as a teacher would.
-#include "charts/raster_canvas.h"
+#include "base/calibration.h"
+#include "draw/raster_canvas.h"
 #include "fixture.h"
-#include "map/calibration.h"
 #include "map/legend_layout.h"
 #include "process.h"
 

@@ -2,10 +2,10 @@
 
 #include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
-#include "charts/system_colours.h"
 #include "data/cp1250.h"
 #include "data/database_format.h"
 #include "data/options_file.h"
+#include "draw/system_colours.h"
 #include "temp_folder.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "charts/ppm_file.h"
-#include "charts/raster_canvas.h"
 #include "cli/cli.h"
+#include "draw/ppm_file.h"
+#include "draw/raster_canvas.h"
 #include "temp_folder.h"
 
 #include <optional>

@@ -1,10 +1,10 @@
 // aurivel-cli karta run as a teacher runs it, its PDF read back with poppler's tools as a
 // printer's driver would read it.
-#include "charts/station_text.h"
 #include "cli/cli.h"
 #include "cli/worksheet.h"
 #include "data/cp1250.h"
 #include "data/database_file.h"
+#include "data/station_text.h"
 #include "fixture.h"
 #include "process.h"
 #include "worksheet_fixture.h"

@@ -1,7 +1,7 @@
 // aurivel-cli's PNG encoder, decoded again by libspng: exactly the canvas's pixels, in the
 // form chosen for speed.
-#include "charts/raster_canvas.h"
 #include "cli/png_image.h"
+#include "draw/raster_canvas.h"
 #include "fixture.h"
 
 #include <spng.h>

@@ -1,12 +1,12 @@
 // The karta command's worksheet: its test drawn as the program draws it, its texts and layout,
 // and the command's line, run in the test's process with a stand-in for the PDF step.
 #include "charts/bar_colours.h"
-#include "charts/station_text.h"
-#include "charts/system_colours.h"
 #include "cli/cli.h"
 #include "cli/worksheet.h"
 #include "controller_fixture.h"
 #include "data/database_file.h"
+#include "data/station_text.h"
+#include "draw/system_colours.h"
 #include "fixture.h"
 #include "in_process.h"
 #include "test/draw_failure.h"

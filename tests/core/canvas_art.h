@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/raster_canvas.h"
+#include "draw/raster_canvas.h"
 
 #include <string>
 #include <vector>

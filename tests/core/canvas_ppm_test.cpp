@@ -1,5 +1,5 @@
-#include "charts/ppm_file.h"
-#include "charts/raster_canvas.h"
+#include "draw/ppm_file.h"
+#include "draw/raster_canvas.h"
 
 #include "temp_folder.h"
 

@@ -1,7 +1,7 @@
 // Rectangles and fills wide enough to go through the canvas's block stores: every length and
 // start of a run across a row of 37 pixels, which takes blocks of 16, of 4 and single pixels,
 // against the rule drawn pixel by pixel.
-#include "charts/raster_canvas.h"
+#include "draw/raster_canvas.h"
 
 #include "canvas_art.h"
 

@@ -1,9 +1,9 @@
 #include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
-#include "charts/raster_canvas.h"
+#include "draw/raster_canvas.h"
 
 #include "canvas_art.h"
-#include "charts/scaled_canvas.h"
+#include "draw/scaled_canvas.h"
 
 #include "stations.h"
 

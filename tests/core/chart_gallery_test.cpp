@@ -2,8 +2,8 @@
 // a PPM picture to look at.
 #include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
-#include "charts/ppm_file.h"
-#include "charts/raster_canvas.h"
+#include "draw/ppm_file.h"
+#include "draw/raster_canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "charts/glyphs.h"
-#include "charts/raster_canvas.h"
+#include "draw/glyphs.h"
+#include "draw/raster_canvas.h"
 
 #include <gtest/gtest.h>
 

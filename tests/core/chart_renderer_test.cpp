@@ -1,7 +1,7 @@
 #include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
-#include "charts/glyphs.h"
-#include "charts/raster_canvas.h"
+#include "draw/glyphs.h"
+#include "draw/raster_canvas.h"
 
 #include "stations.h"
 

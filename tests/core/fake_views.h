@@ -3,17 +3,17 @@
 // Stand-ins for the program's windows, for testing the controllers without a window system.
 // Each notes what it was told in one shared log, so a test can check the order of a chain.
 
-#include "app/main_view.h"
+#include "base/board_view.h"
+#include "base/chart_view.h"
+#include "base/main_view.h"
+#include "base/map_view.h"
+#include "base/photo_view.h"
 #include "base/platform.h"
-#include "charts/chart_view.h"
-#include "charts/raster_canvas.h"
-#include "charts/system_colours.h"
-#include "map/map_view.h"
+#include "base/statistics_view.h"
+#include "draw/raster_canvas.h"
+#include "draw/system_colours.h"
 #include "map/station_points.h"
-#include "side/photo_view.h"
 #include "side/statistics.h"
-#include "side/statistics_view.h"
-#include "test/board_view.h"
 #include "test/grades.h"
 
 #include <array>

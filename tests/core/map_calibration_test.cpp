@@ -1,4 +1,4 @@
-#include "map/calibration.h"
+#include "base/calibration.h"
 
 #include <gtest/gtest.h>
 

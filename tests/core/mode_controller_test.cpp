@@ -1,8 +1,8 @@
 #include "controller_fixture.h"
 
 #include "base/window_arrangements.h"
-#include "charts/station_text.h"
 #include "data/cp1250.h"
+#include "data/station_text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The test as a pupil takes it, through the controllers over stand-in windows.
 #include "controller_fixture.h"
 
-#include "charts/station_text.h"
-#include "charts/system_colours.h"
 #include "data/cp1250.h"
+#include "data/station_text.h"
+#include "draw/system_colours.h"
 #include "test/board.h"
 #include "test/grades.h"
 

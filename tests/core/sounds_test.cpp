@@ -1,5 +1,5 @@
 #include "base/platform.h"
-#include "side/sounds.h"
+#include "base/sounds.h"
 
 #include "temp_folder.h"
 

@@ -2,8 +2,8 @@
 // window's label), the chart, the map's caption, the photograph; then what that way adds.
 #include "controller_fixture.h"
 
-#include "charts/station_text.h"
 #include "data/cp1250.h"
+#include "data/station_text.h"
 
 namespace {
 

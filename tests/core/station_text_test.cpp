@@ -1,5 +1,5 @@
-#include "charts/station_text.h"
 #include "data/cp1250.h"
+#include "data/station_text.h"
 
 #include <gtest/gtest.h>
 

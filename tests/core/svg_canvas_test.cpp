@@ -1,11 +1,11 @@
 #include "charts/bar_colours.h"
-#include "charts/svg_canvas.h"
+#include "draw/svg_canvas.h"
 
 #include "canvas_art.h"
 #include "charts/chart_renderer.h"
-#include "charts/glyphs.h"
-#include "charts/raster_canvas.h"
-#include "charts/system_colours.h"
+#include "draw/glyphs.h"
+#include "draw/raster_canvas.h"
+#include "draw/system_colours.h"
 #include "stations.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Hints of the map and chart windows show while another of the program's windows is active,
 // as they do right after F2, when the main window has the keyboard.
-#include "app/qt_platform.h"
 #include "base/window_arrangements.h"
+#include "widgets/qt_platform.h"
 
 #include "window_frames.h"
 

@@ -1,10 +1,10 @@
 #include "gui_fixture.h"
 
-#include "app/raster_surface.h"
 #include "app/station_table_view.h"
 #include "charts/chart_controller.h"
 #include "charts/chart_renderer.h"
-#include "charts/system_colours.h"
+#include "draw/system_colours.h"
+#include "widgets/raster_surface.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,10 +1,10 @@
 #include "gui_fixture.h"
 
-#include "app/qt_platform.h"
 #include "app/station_table_view.h"
 #include "map/map_overlay.h"
 #include "map/map_painting.h"
 #include "map/station_points.h"
+#include "widgets/qt_platform.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,7 +1,7 @@
 // The program's timer over Qt's: it ticks by itself at its interval, drops the ticks that fall
 // due while a sound plays, and, stepped by hand, ticks only when told. Whether a tick did not
 // come is judged against a plain Qt timer of the same interval that has ticked meanwhile.
-#include "app/qt_platform.h"
+#include "widgets/qt_platform.h"
 
 #include "gui_fixture.h"
 #include "wait_until.h"

@@ -1,11 +1,11 @@
 #include "gui_fixture.h"
 
-#include "app/qt_platform.h"
 #include "app/station_table_view.h"
 #include "base/window_arrangements.h"
-#include "charts/system_colours.h"
 #include "data/cp1250.h"
+#include "draw/system_colours.h"
 #include "test/test_state.h"
+#include "widgets/qt_platform.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "app/raster_surface.h"
+#include "widgets/raster_surface.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "app/station_table_view.h"
 #include "charts/chart_renderer.h"
-#include "charts/scaled_canvas.h"
-#include "charts/system_colours.h"
+#include "draw/scaled_canvas.h"
+#include "draw/system_colours.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -2,11 +2,11 @@
 
 #include "app/station_table_model.h"
 #include "app/station_table_view.h"
-#include "app/stretched_picture.h"
 #include "charts/chart_window.h"
 #include "charts/extra_chart_window.h"
 #include "map/map_window.h"
 #include "side/photo_window.h"
+#include "widgets/stretched_picture.h"
 
 #include <QLabel>
 #include <QTest>

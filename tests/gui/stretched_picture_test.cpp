@@ -1,5 +1,5 @@
-#include "app/stretched_picture.h"
 #include "map/map_painting.h"
+#include "widgets/stretched_picture.h"
 
 #include "bmp_bytes.h"
 #include "temp_folder.h"

@@ -1,7 +1,7 @@
 #include "overlay.h"
 
+#include "base/calibration.h"
 #include "data/cp1250.h"
-#include "map/calibration.h"
 
 #include <QPainter>
 #include <QPainterPath>

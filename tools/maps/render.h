@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/calibration.h"
 #include "image.h"
-#include "map/calibration.h"
 #include "samples.h"
 #include "surface.h"
 #include "world.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/calibration.h"
+#include "base/calibration.h"
 
 namespace maps {
 

@@ -17,11 +17,11 @@
 
 #include "base/colour.h"
 #include "charts/chart_renderer.h"
-#include "charts/system_colours.h"
 #include "data/cp1250.h"
 #include "data/database_file.h"
 #include "data/database_format.h"
 #include "data/file_lookup.h"
+#include "draw/system_colours.h"
 
 namespace title {
 

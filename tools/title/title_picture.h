@@ -10,8 +10,8 @@
 #include <QRect>
 #include <QSize>
 
-#include "charts/raster_canvas.h"
 #include "data/station.h"
+#include "draw/raster_canvas.h"
 
 // The title picture "czolo.bmp": the program's name over a softened world map, with the climate
 // chart of a well-known station drawn by the program's own renderer. The main window shows it

@@ -1,10 +1,10 @@
 // The shipped stations against the shipped maps' land.
+#include "base/calibration.h"
 #include "data/cp1250.h"
 #include "data/database_file.h"
 #include "gmt.h"
 #include "grid.h"
 #include "land_mask.h"
-#include "map/calibration.h"
 #include "render.h"
 #include "samples.h"
 #include "surface_tidy.h"

@@ -15,10 +15,10 @@
 
 #include "charts/bar_colours.h"
 #include "charts/chart_renderer.h"
-#include "charts/raster_canvas.h"
-#include "charts/system_colours.h"
 #include "data/database_format.h"
 #include "data/station.h"
+#include "draw/raster_canvas.h"
+#include "draw/system_colours.h"
 #include "temp_folder.h"
 #include "title_picture.h"
 

@@ -1,4 +1,4 @@
-#include "app/station_table.h"
+#include "data/table_texts.h"
 
 #include "data/numbers.h"
 #include "data/station.h"

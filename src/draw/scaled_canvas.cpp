@@ -1,4 +1,4 @@
-#include "charts/scaled_canvas.h"
+#include "draw/scaled_canvas.h"
 
 #include <algorithm>
 #include <cstdlib>

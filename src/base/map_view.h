@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/colour.h"
+#include "base/legend.h"
 #include "base/window_view.h"
-#include "map/legend_layout.h"
 
 #include <filesystem>
 #include <string>

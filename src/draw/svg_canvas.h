@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/canvas.h"
+#include "draw/canvas.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "side/sounds.h"
+#include "base/sounds.h"
 
 #include "base/platform.h"
 

@@ -1,4 +1,4 @@
-#include "app/plain_bitmap.h"
+#include "widgets/plain_bitmap.h"
 
 #include "data/bmp_layout.h"
 #include "data/regular_file.h"

@@ -1,4 +1,4 @@
-#include "charts/station_text.h"
+#include "data/station_text.h"
 
 #include "data/numbers.h"
 

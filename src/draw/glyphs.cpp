@@ -1,7 +1,7 @@
-#include "charts/glyphs.h"
+#include "draw/glyphs.h"
 
-#include "charts/canvas.h"
 #include "data/numbers.h"
+#include "draw/canvas.h"
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,4 @@
-#include "charts/svg_canvas.h"
+#include "draw/svg_canvas.h"
 
 #include <algorithm>
 #include <cmath>

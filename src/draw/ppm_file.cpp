@@ -1,6 +1,6 @@
-#include "charts/ppm_file.h"
+#include "draw/ppm_file.h"
 
-#include "charts/raster_canvas.h"
+#include "draw/raster_canvas.h"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-#include "app/radio_items.h"
+#include "widgets/radio_items.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/canvas.h"
+#include "draw/canvas.h"
 
 // Draws everything on two canvases at once: a window's drawing in logical pixels, which is
 // read back, and the same drawing at the screen's resolution, which is shown. The client size

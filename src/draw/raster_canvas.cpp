@@ -1,4 +1,4 @@
-#include "charts/raster_canvas.h"
+#include "draw/raster_canvas.h"
 
 #include <algorithm>
 #include <cmath>

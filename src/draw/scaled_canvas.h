@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/canvas.h"
+#include "draw/canvas.h"
 
 // A canvas drawn onto another at a whole multiple of its size, as the backing image of a
 // window on a high-density screen is: every logical pixel becomes a scale x scale block of

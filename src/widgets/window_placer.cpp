@@ -1,4 +1,4 @@
-#include "app/window_placer.h"
+#include "widgets/window_placer.h"
 
 #include <QWidget>
 #include <algorithm>

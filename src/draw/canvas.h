@@ -15,7 +15,7 @@
 //   without width or height draws nothing.
 // - Nothing is ever drawn outside the client area, whatever the coordinates.
 //
-// There is no text: the charts draw their numbers as line glyphs (charts/glyphs.h).
+// There is no text: the charts draw their numbers as line glyphs (draw/glyphs.h).
 class Canvas {
 public:
     virtual ~Canvas() = default;

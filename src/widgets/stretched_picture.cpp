@@ -1,7 +1,6 @@
-#include "app/stretched_picture.h"
+#include "widgets/stretched_picture.h"
 
-#include "app/plain_bitmap.h"
-#include "map/map_painting.h"
+#include "widgets/plain_bitmap.h"
 
 #include <QPainter>
 
@@ -56,7 +55,8 @@ const QImage& StretchedPicture::stretched() const {
     stretched_.setDevicePixelRatio(ratio);
     stretched_.fill(Qt::transparent);
     QPainter painter(&stretched_);
-    PaintStretchedPicture(painter, image_, rect());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), image_);
     return stretched_;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "charts/mirrored_canvas.h"
-#include "charts/raster_canvas.h"
-#include "charts/scaled_canvas.h"
+#include "draw/mirrored_canvas.h"
+#include "draw/raster_canvas.h"
+#include "draw/scaled_canvas.h"
 
 #include <QWidget>
 

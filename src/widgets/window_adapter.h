@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/window_placer.h"
 #include "base/geometry.h"
+#include "widgets/window_placer.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/virtual_keys.h"
+#include "widgets/virtual_keys.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "app/raster_surface.h"
+#include "widgets/raster_surface.h"
 
 #include <QEvent>
 #include <QPaintEvent>
