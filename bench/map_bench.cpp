@@ -41,7 +41,7 @@ struct Browsing {
         folder = pattern;
         std::ofstream(folder / "Baza.txt", std::ios::binary)
             << database::FormatStations(thousandStations());
-        state->Folder = folder;
+        state->folder = folder;
         program = std::make_unique<Program>(*state, platform);
         program->start();
         program->logic().modes.Przegldanie2Click();

@@ -33,7 +33,7 @@ struct Running : SilentPlatform {
         folder = pattern;
         for (const char* file : {"Baza.txt", "czolo.bmp", "mapa1.bmp"})
             std::filesystem::copy_file(SharedData / file, folder / file);
-        state->Folder = folder;
+        state->folder = folder;
         program = std::make_unique<Program>(*state, platform);
         program->start();
         QApplication::processEvents();

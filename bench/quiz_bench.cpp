@@ -24,7 +24,7 @@ struct Testing : SilentPlatform {
     std::unique_ptr<Program> program;
 
     Testing() {
-        state->Folder = database.path;
+        state->folder = database.path;
         program = std::make_unique<Program>(*state, platform);
         program->start();
         QApplication::processEvents();
@@ -51,7 +51,7 @@ void BM_JudgedAnswer(benchmark::State& bench) {
         bench.PauseTiming();
         logic.test.slotCaptions[1] = std::string(test_texts::OpenSlot);
         bench.ResumeTiming();
-        logic.answers.LabelDragDrop(1, 5);
+        logic.answers.dropOnSlot(1, 5);
     }
 }
 BENCHMARK(BM_JudgedAnswer)

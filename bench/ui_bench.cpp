@@ -31,7 +31,7 @@ void BM_CreateWindows(benchmark::State& bench) {
     Setting setting;
     for (auto _ : bench) {
         auto state = std::make_unique<ProgramState>();
-        state->Folder = setting.folder;
+        state->folder = setting.folder;
         Program program(*state, setting.platform);
         program.logic().create();
         benchmark::DoNotOptimize(state->LiczbaStacji);
@@ -57,7 +57,7 @@ TBaza& browseSizedTable(Program& program, int width, int height) {
 void BM_Refill(benchmark::State& bench) {
     Setting setting;
     auto state = std::make_unique<ProgramState>();
-    state->Folder = setting.folder;
+    state->folder = setting.folder;
     Program program(*state, setting.platform);
     program.logic().create();
     bool repaint = bench.range(0) != 0;

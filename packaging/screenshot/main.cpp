@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path data = std::filesystem::path(work.path().toStdString()) / "data";
     if (!work.isValid() || !CopyFolder(argv[1], data)) return 1;
     ProgramState state;
-    state.Folder = data;
+    state.folder = data;
     Silence mainPlayer;
     Silence mapPlayer;
     FailingMessages messages;
@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
         program.Baza().menu().browse->trigger();
         QApplication::processEvents();
         StationTableView& table = program.Baza().table();
-        if (const int row = RowOf(*table.model(), QStringLiteral("Kraków"))) table.selectRow1(row);
+        if (const int row = RowOf(*table.model(), QStringLiteral("Kraków"))) table.selectStationRow(row);
         // The picture is taken once every window stands where the program put it.
         QObject::connect(&settling, &QTimer::timeout, [&] {
             if (!program.placer().isSettled()) return;

@@ -21,8 +21,8 @@ MainController::MainController(ProgramState& state, const Platform& platform, Ma
 
 bool MainController::FormCreate() {
     main_.setBusy(true);
-    main_.place(MainWindowPlacement(platform_.screen));
-    if (auto title = FindFileIgnoringCase(state_.Folder, "czolo.bmp"))
+    main_.place(MainWindowAtStart(platform_.screen));
+    if (auto title = FindFileIgnoringCase(state_.folder, "czolo.bmp"))
         main_.loadTitlePicture(*title);
 
     state_.WskazanaStacja = 0;
@@ -75,7 +75,7 @@ void MainController::RedukujTemperatury() {
     WypelnijTabele();
 }
 
-void MainController::ToggleSeaLevel() {
+void MainController::toggleSeaLevel() {
     if (!state_.seaLevel) {
         main_.setSeaLevelMark(true);
         RedukujTemperatury();
@@ -92,7 +92,7 @@ void MainController::Rozmieszczenieistatystykastacji2Click() {
     statistics_.showCounts(CountStations(state_.Stacje, state_.LiczbaStacji));
 }
 
-void MainController::ShowAbout() {
+void MainController::showAbout() {
     about_.showInFront();
     GrajDzwiek(state_.file("start.wav"), state_.Dzwieki, *platform_.mainPlayer);
 }

@@ -27,11 +27,11 @@ public:
     // Sorts the database by a key 1..32 and refills the table.
     void Sortuj(int KluczSortowania);
     // "Temperatury zredukowane do poziomu morza": on reduces, off reads the file again.
-    void ToggleSeaLevel();
+    void toggleSeaLevel();
     // "&Statystyka rozmieszczenia stacji".
     void Rozmieszczenieistatystykastacji2Click();
     // "&O autorze".
-    void ShowAbout();
+    void showAbout();
 
 private:
     void RedukujTemperatury();

@@ -122,7 +122,7 @@ private:
     TablePopupMenu popup_;
     RasterSurface* client_;
     StretchedPicture* Image1;
-    QLabel* Label1;
+    QLabel* Label1; // the bottom label: the station in view (the map's Label1 is marker 1)
     StationTableModel* model_;
     StationTableView* StringGrid1 = nullptr;
     std::array<QLabel*, 4> slots_{}; // Label15..Label18

@@ -4,7 +4,7 @@
 
 using numbers::Round;
 
-PixelRect MainWindowPlacement(ScreenSize screen) {
+PixelRect MainWindowAtStart(ScreenSize screen) {
     PixelRect r;
     r.width = screen.width / 2;
     r.height = screen.height / 3;

@@ -5,7 +5,7 @@
 
 // Where the main window first stands: half the screen wide, a third high, a quarter in from
 // the left, and two thirds of its height down.
-PixelRect MainWindowPlacement(ScreenSize screen);
+PixelRect MainWindowAtStart(ScreenSize screen);
 
 // The smallest size the main window may take.
 inline constexpr int MainWindowMinWidth = 300;

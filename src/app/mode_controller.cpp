@@ -96,7 +96,7 @@ void ModeController::PokazElementyTestu(bool visible) {
 }
 
 void ModeController::UstawOknoGlowne() {
-    windows_.main.place(::UstawOknoGlowne(platform_.screen));
+    windows_.main.place(MainWindowRect(platform_.screen));
     windows_.main.lowerStationLabel();
 }
 
@@ -112,13 +112,13 @@ void ModeController::UkladPrzegladania() {
 }
 
 void ModeController::UkladTestu() {
-    TestArrangement places = ::UkladTestu(platform_.screen);
+    TestArrangement places = TestWindowRects(platform_.screen);
     windows_.main.place(places.main);
     windows_.map.place(places.map);
     windows_.photo.place(places.photograph);
 }
 
-void ModeController::PrzywrocUklad() {
+void ModeController::restoreArrangement() {
     if (state_.Tryb == 2) UkladPrzegladania();
     if (state_.Tryb == 3) UkladTestu();
 }

@@ -51,7 +51,7 @@ public:
     void UkladTestu();
     void UstawOknoGlowne();
     // "Przywróć &domyślne położenie okien": the arrangement of the mode now.
-    void PrzywrocUklad();
+    void restoreArrangement();
     // The main window became active.
     void FormActivate();
 

@@ -15,7 +15,7 @@ void OptionsController::save() {
 }
 
 void OptionsController::WczytajKonfiguracje() {
-    state_.Konfiguracja = ::WczytajKonfiguracje(state_.file(OptionsFileName));
+    state_.Konfiguracja = ReadOptionsOrDefaults(state_.file(OptionsFileName));
     OptionsInForce options = ApplyOptions(state_.Konfiguracja);
     state_.Dzwieki = options.Dzwieki;
     main_.setSoundMark(state_.Dzwieki != 0);
@@ -30,7 +30,7 @@ void OptionsController::WczytajKonfiguracje() {
     }
 }
 
-void OptionsController::SetDifficulty(int difficulty) {
+void OptionsController::chooseDifficulty(int difficulty) {
     if (difficulty < 1 || difficulty > 3) return;
     main_.checkDifficulty(difficulty);
     state_.Trudnosc = static_cast<std::uint8_t>(difficulty);
@@ -38,26 +38,26 @@ void OptionsController::SetDifficulty(int difficulty) {
     save();
 }
 
-void OptionsController::ToggleSound() {
+void OptionsController::toggleSound() {
     state_.Dzwieki = state_.Dzwieki != 0 ? 0 : 1;
     main_.setSoundMark(state_.Dzwieki != 0);
     state_.Konfiguracja[TKonfiguracja::Sound] = state_.Dzwieki;
     save();
 }
 
-void OptionsController::ToggleAutoPhoto() {
+void OptionsController::toggleAutoPhoto() {
     std::uint8_t& autoPhoto = state_.Konfiguracja[TKonfiguracja::AutoPhoto];
     autoPhoto = autoPhoto == 0 ? 1 : 0;
     main_.setAutoPhotoMark(autoPhoto != 0);
     save();
 }
 
-void OptionsController::ChooseMap(int n) {
+void OptionsController::chooseMap(int n) {
     if (n < 1 || n > 3) return;
     main_.checkMap(n);
     map_.checkMapItem(n);
     state_.PlikMapy = MapFileName(n);
-    mapLogic_.LoadPicture();
+    mapLogic_.loadPicture();
     state_.Konfiguracja[TKonfiguracja::Map] = static_cast<std::uint8_t>(n);
     save();
 }

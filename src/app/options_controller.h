@@ -16,13 +16,13 @@ public:
     void WczytajKonfiguracje();
 
     // "Ł&atwy - dydaktyczny", "&Losowy", "&Trudny": 1..3.
-    void SetDifficulty(int difficulty);
+    void chooseDifficulty(int difficulty);
     // "Włączone &efekty dźwiękowe".
-    void ToggleSound();
+    void toggleSound();
     // "&Automatyczna aktualizacja fotografii".
-    void ToggleAutoPhoto();
+    void toggleAutoPhoto();
     // Map command n (1..3), from the main menu or the map's pop-up menu.
-    void ChooseMap(int n);
+    void chooseMap(int n);
 
 private:
     void save();

@@ -103,18 +103,18 @@ void Program::connectMainWindow() {
     }
     for (int n = 1; n <= 3; ++n) {
         on(menu.difficulty[static_cast<std::size_t>(n)],
-           [this, n] { logic_->options.SetDifficulty(n); });
-        on(menu.maps[static_cast<std::size_t>(n)], [this, n] { logic_->options.ChooseMap(n); });
+           [this, n] { logic_->options.chooseDifficulty(n); });
+        on(menu.maps[static_cast<std::size_t>(n)], [this, n] { logic_->options.chooseMap(n); });
     }
     on(menu.browse, [this] { logic_->modes.Przegldanie2Click(); });
     on(menu.test, [this] { logic_->testSetup.TestF31Click(); });
     on(menu.grade, [this] { logic_->score.ZagrajOcene(); });
     on(menu.statistics, [this] { logic_->main.Rozmieszczenieistatystykastacji2Click(); });
-    on(menu.restoreWindows, [this] { logic_->modes.PrzywrocUklad(); });
-    on(menu.sound, [this] { logic_->options.ToggleSound(); });
-    on(menu.autoPhoto, [this] { logic_->options.ToggleAutoPhoto(); });
-    on(menu.seaLevel, [this] { logic_->main.ToggleSeaLevel(); });
-    on(menu.about, [this] { logic_->main.ShowAbout(); });
+    on(menu.restoreWindows, [this] { logic_->modes.restoreArrangement(); });
+    on(menu.sound, [this] { logic_->options.toggleSound(); });
+    on(menu.autoPhoto, [this] { logic_->options.toggleAutoPhoto(); });
+    on(menu.seaLevel, [this] { logic_->main.toggleSeaLevel(); });
+    on(menu.about, [this] { logic_->main.showAbout(); });
     on(menu.quit, [this] { closeProgram(); });
 }
 
@@ -127,11 +127,11 @@ void Program::connectBoard() {
     QObject::connect(&baza, &TBaza::keyPressed, &baza,
                      [&answers](int character) { answers.FormKeyPress(character); });
     QObject::connect(&baza, &TBaza::droppedOnSlot, &baza,
-                     [&answers](int k, int marker) { answers.LabelDragDrop(k, marker); });
+                     [&answers](int k, int marker) { answers.dropOnSlot(k, marker); });
     QObject::connect(&baza, &TBaza::droppedOnBoard, &baza,
                      [&answers](int x, int y, int marker) { answers.FormDragDrop(x, y, marker); });
     QObject::connect(&baza, &TBaza::slotHovered, &baza,
-                     [&answers](int k) { answers.LabelMouseMove(k); });
+                     [&answers](int k) { answers.restOnSlot(k); });
     QObject::connect(&baza, &TBaza::boardMouseMoved, &baza,
                      [&answers](int x, int y) { answers.FormMouseMove(x, y); });
     QObject::connect(&baza, &TBaza::boardMouseReleased, &baza,
@@ -147,9 +147,9 @@ void Program::connectMap() {
     QObject::connect(&mapa, &TMapa::pictureClicked, &mapa,
                      [this] { logic_->stations.Image1Click(); });
     QObject::connect(&mapa, &TMapa::markerHovered, &mapa,
-                     [this](int k) { logic_->stations.LabelMouseMove(k); });
+                     [this](int k) { logic_->stations.restOnMarker(k); });
     QObject::connect(&mapa, &TMapa::markerPressed, &mapa,
-                     [this](int k) { logic_->stations.LabelMouseDown(k); });
+                     [this](int k) { logic_->stations.pressOnMarker(k); });
     QObject::connect(&mapa, &TMapa::markerClicked, &mapa, [this](int k) {
         if (k == 1) logic_->stations.Label1Click();
     });
@@ -168,9 +168,9 @@ void Program::connectMap() {
                      [this] { logic_->extraCharts.OtworzWykresDodatkowy(); });
     for (int n = 1; n <= 3; ++n) {
         QObject::connect(&mapa.mapItem(n), &QAction::triggered, &mapa,
-                         [this, n] { logic_->options.ChooseMap(n); });
+                         [this, n] { logic_->options.chooseMap(n); });
         QObject::connect(&mapa.sizeItem(n), &QAction::triggered, &mapa,
-                         [this, n] { logic_->map.setPointSize(n); });
+                         [this, n] { logic_->map.choosePointSize(n); });
     }
 }
 
@@ -198,7 +198,7 @@ void Program::connectMapMenus() {
                      [&tour] { tour.Przegld1Click(); });
     for (int n = 1; n <= 3; ++n)
         QObject::connect(&mapa.tempoItem(n), &QAction::triggered, &mapa,
-                         [&tour, n] { tour.setTempo(n); });
+                         [&tour, n] { tour.chooseTempo(n); });
 }
 
 void Program::connectCharts() {
@@ -207,13 +207,13 @@ void Program::connectCharts() {
                      [this] { logic_->charts.FormMouseMove(); });
     QObject::connect(&wykres, &TWykres::resized, &wykres, [this] { logic_->charts.FormResize(); });
     QObject::connect(&wykres.linearScale(), &QAction::triggered, &wykres,
-                     [this] { logic_->charts.Liniowa1Click(); });
+                     [this] { logic_->charts.chooseScale(true); });
     QObject::connect(&wykres.logarithmicScale(), &QAction::triggered, &wykres,
-                     [this] { logic_->charts.Logarytmiczna1Click(); });
+                     [this] { logic_->charts.chooseScale(false); });
     QObject::connect(&wykres.firstColours(), &QAction::triggered, &wykres,
-                     [this] { logic_->charts.kolory1Click(); });
+                     [this] { logic_->charts.chooseColourSet(1); });
     QObject::connect(&wykres.secondColours(), &QAction::triggered, &wykres,
-                     [this] { logic_->charts.kolory2Click(); });
+                     [this] { logic_->charts.chooseColourSet(2); });
 
     for (int k = 1; k <= 4; ++k) {
         ExtraChartWindow& extra = extraChart(k);

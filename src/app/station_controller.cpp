@@ -67,14 +67,14 @@ void StationController::Image1MouseMove(int X, int Y) {
     }
 }
 
-void StationController::LabelMouseMove(int k) {
+void StationController::restOnMarker(int k) {
     if (k < 1 || k > 5) return;
     state_.BiezacaStacja = static_cast<std::uint8_t>(k);
     mapLogic_.showCaption(state_.Wybrane[k]);
     photos_.PokazFotografie(state_.Wybrane[k]);
 }
 
-void StationController::LabelMouseDown(int k) {
+void StationController::pressOnMarker(int k) {
     if (k < 1 || k > 5) return;
     if (state_.Konfiguracja[TKonfiguracja::AutoPhoto] == 0) {
         if (k == 1 && state_.Tryb == 2) photos_.showPhotograph(state_.Wybrane[0]);

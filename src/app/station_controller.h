@@ -26,12 +26,12 @@ public:
     // The pointer moved over the map picture, at (X, Y) of the picture.
     void Image1MouseMove(int X, int Y);
     // The pointer rests on marker k.
-    void LabelMouseMove(int k);
+    void restOnMarker(int k);
     // The left button went down on marker k; the marker may start its drag.
-    void LabelMouseDown(int k);
+    void pressOnMarker(int k);
     // The left button went down on the map picture.
     void Image1MouseDown();
-    // A click on the map picture, and on marker 1.
+    // A click on the map picture, and on marker 1 (the map window's Label1).
     void Image1Click();
     void Label1Click();
     // Makes the row numbered S.Lp the table's current row, if it is not already, and

@@ -227,7 +227,7 @@ int StationTableView::currentRow() const {
     return current.isValid() ? model_.stationOfRow(current.row()) : 0;
 }
 
-void StationTableView::selectRow1(int row) {
+void StationTableView::selectStationRow(int row) {
     int column = currentIndex().isValid() ? currentIndex().column() : FrozenColumns;
     QModelIndex target = model_.index(row - 1, column);
     if (!target.isValid()) return;

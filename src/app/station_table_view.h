@@ -23,7 +23,7 @@ public:
     int currentRow() const;
     // Makes row r (1-based) current, keeping the column, and chooses it, as a click on it
     // would (also when it was current already).
-    void selectRow1(int row);
+    void selectStationRow(int row);
     // Makes row r (1-based) current, keeping the column, without choosing it.
     void setCurrentRowQuietly(int row);
     // Where the current cell starts, as a grid starts: the first row after the fixed columns,

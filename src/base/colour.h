@@ -12,13 +12,13 @@ struct Colour {
     std::uint8_t b = 0;
 
     // From the value $00BBGGRR; the top byte is ignored.
-    static constexpr Colour FromBgr(std::uint32_t value) {
+    static constexpr Colour fromBgr(std::uint32_t value) {
         return {static_cast<std::uint8_t>(value & 0xFF),
                 static_cast<std::uint8_t>((value >> 8) & 0xFF),
                 static_cast<std::uint8_t>((value >> 16) & 0xFF)};
     }
     // From a pixel word 0xAARRGGBB; alpha is ignored.
-    static constexpr Colour FromArgb(std::uint32_t value) {
+    static constexpr Colour fromArgb(std::uint32_t value) {
         return {static_cast<std::uint8_t>((value >> 16) & 0xFF),
                 static_cast<std::uint8_t>((value >> 8) & 0xFF),
                 static_cast<std::uint8_t>(value & 0xFF)};

@@ -13,9 +13,9 @@
 // lives as long as the program; the controllers receive it by reference, and a test builds
 // its own.
 struct ProgramState {
-    // Folder the program's files are looked up in by bare name; empty means the working
+    // The folder the program's files are looked up in by bare name; empty means the working
     // directory.
-    std::filesystem::path Folder;
+    std::filesystem::path folder;
 
     // The database: records 1..LiczbaStacji are valid; the ones above are left over.
     StationArray Stacje;
@@ -71,6 +71,6 @@ struct ProgramState {
 
     // A file of the program's by its bare name.
     std::filesystem::path file(const std::string& name) const {
-        return Folder.empty() ? std::filesystem::path(name) : Folder / name;
+        return folder.empty() ? std::filesystem::path(name) : folder / name;
     }
 };

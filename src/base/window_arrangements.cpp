@@ -10,11 +10,11 @@ int fraction(int size, double part) {
 
 } // namespace
 
-PixelRect UstawOknoGlowne(ScreenSize s) {
+PixelRect MainWindowRect(ScreenSize s) {
     return {0, 0, fraction(s.width, 0.72), fraction(s.height, 0.4)};
 }
 
-std::array<PixelRect, 4> UstawOknaDodatkowe(ScreenSize s) {
+std::array<PixelRect, 4> ExtraChartRects(ScreenSize s) {
     const double lefts[] = {0.0, 0.25, 0.5, 0.75};
     std::array<PixelRect, 4> windows;
     for (std::size_t k = 0; k < windows.size(); ++k)
@@ -23,23 +23,23 @@ std::array<PixelRect, 4> UstawOknaDodatkowe(ScreenSize s) {
     return windows;
 }
 
-PixelRect UstawOknoFotografii(ScreenSize s) {
+PixelRect PhotographWindowRect(ScreenSize s) {
     int left = fraction(s.width, 0.72);
     return {left, 0, s.width - left, fraction(s.height, 0.4)};
 }
 
-PixelRect UstawOknoMapy(ScreenSize s) {
+PixelRect MapWindowRect(ScreenSize s) {
     int top = fraction(s.height, 0.4);
     return {0, top, fraction(s.width, 0.72), s.height - top - TaskbarReserve};
 }
 
-PixelRect UstawOknoWykresu(ScreenSize s) {
+PixelRect ChartWindowRect(ScreenSize s) {
     int top = fraction(s.height, 0.4);
     int left = fraction(s.width, 0.72);
     return {left, top, s.width - left, s.height - top - TaskbarReserve};
 }
 
-TestArrangement UkladTestu(ScreenSize s) {
+TestArrangement TestWindowRects(ScreenSize s) {
     int half = fraction(s.height, 0.5);
     int mapWidth = fraction(s.width, 0.6);
     return {{0, 0, s.width, half},

@@ -10,11 +10,11 @@ inline constexpr int TaskbarReserve = 29;
 
 // Browse: the main window top left, the photograph window top right, the map below the main
 // window and the chart window below the photograph; the extra charts along the top.
-PixelRect UstawOknoGlowne(ScreenSize screen);
-std::array<PixelRect, 4> UstawOknaDodatkowe(ScreenSize screen);
-PixelRect UstawOknoFotografii(ScreenSize screen);
-PixelRect UstawOknoMapy(ScreenSize screen);
-PixelRect UstawOknoWykresu(ScreenSize screen);
+PixelRect MainWindowRect(ScreenSize screen);
+std::array<PixelRect, 4> ExtraChartRects(ScreenSize screen);
+PixelRect PhotographWindowRect(ScreenSize screen);
+PixelRect MapWindowRect(ScreenSize screen);
+PixelRect ChartWindowRect(ScreenSize screen);
 
 // The test: the main window across the upper half, the map and the photograph below it.
 struct TestArrangement {
@@ -22,4 +22,4 @@ struct TestArrangement {
     PixelRect map;
     PixelRect photograph;
 };
-TestArrangement UkladTestu(ScreenSize screen);
+TestArrangement TestWindowRects(ScreenSize screen);

@@ -30,7 +30,7 @@ void ChartController::FormCreate() {
 }
 
 void ChartController::UstawOknoWykresu() {
-    view_.place(::UstawOknoWykresu(platform_.screen));
+    view_.place(ChartWindowRect(platform_.screen));
 }
 
 ChartWindow ChartController::window() {
@@ -67,23 +67,7 @@ void ChartController::setHint(const std::string& text) {
     view_.setHint(text);
 }
 
-void ChartController::Liniowa1Click() {
-    setScale(true);
-}
-
-void ChartController::Logarytmiczna1Click() {
-    setScale(false);
-}
-
-void ChartController::kolory1Click() {
-    setColourSet(1);
-}
-
-void ChartController::kolory2Click() {
-    setColourSet(2);
-}
-
-void ChartController::setScale(bool linear) {
+void ChartController::chooseScale(bool linear) {
     view_.checkScale(linear);
     state_.Konfiguracja[TKonfiguracja::PrecipScale] = linear ? 1 : 0;
     EraseClientArea(view_.canvas(), system_colours::ButtonFace);
@@ -93,7 +77,7 @@ void ChartController::setScale(bool linear) {
     extras_.redrawShown();
 }
 
-void ChartController::setColourSet(int set) {
+void ChartController::chooseColourSet(int set) {
     if (auto colours = BarColourSet(set, system_colours::ButtonShadow))
         state_.KolorySlupkow = *colours;
     view_.checkColourSet(set);

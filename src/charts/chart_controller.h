@@ -34,14 +34,12 @@ public:
     // The station's figures as the window's hint.
     void setHint(const std::string& text);
 
-    void Liniowa1Click();
-    void Logarytmiczna1Click();
-    void kolory1Click();
-    void kolory2Click();
+    // "Liniowa" and "Logarytmiczna": the precipitation scale, stored in the options.
+    void chooseScale(bool linear);
+    // "Pierwszy zestaw kolorów" and "Drugi zestaw kolorów" (set 1 or 2), stored likewise.
+    void chooseColourSet(int set);
 
 private:
-    void setScale(bool linear);
-    void setColourSet(int set);
     ChartWindow window();
 
     ProgramState& state_;

@@ -18,12 +18,12 @@ TWykres::TWykres(WindowPlacer& placer)
 
     QMenu* colours = menu_->addMenu(QStringLiteral("Kolory słupków opadowych"));
     auto* colourGroup = new QActionGroup(this);
-    kolory1_ = AddRadioItem(*colours, *colourGroup, QStringLiteral("Pierwszy zestaw kolorów"));
-    kolory2_ = AddRadioItem(*colours, *colourGroup, QStringLiteral("Drugi zestaw kolorów"));
+    firstColours_ = AddRadioItem(*colours, *colourGroup, QStringLiteral("Pierwszy zestaw kolorów"));
+    secondColours_ = AddRadioItem(*colours, *colourGroup, QStringLiteral("Drugi zestaw kolorów"));
     QMenu* scale = menu_->addMenu(QStringLiteral("Skala opadów"));
     auto* scaleGroup = new QActionGroup(this);
-    liniowa_ = AddRadioItem(*scale, *scaleGroup, QStringLiteral("Liniowa"));
-    logarytmiczna_ = AddRadioItem(*scale, *scaleGroup, QStringLiteral("Logarytmiczna"));
+    linearScale_ = AddRadioItem(*scale, *scaleGroup, QStringLiteral("Liniowa"));
+    logarithmicScale_ = AddRadioItem(*scale, *scaleGroup, QStringLiteral("Logarytmiczna"));
 
     connect(surface_, &RasterSurface::resized, this, &TWykres::resized);
     surface_->setMouseTracking(true);
@@ -45,11 +45,11 @@ void TWykres::setHint(const std::string& text) {
 }
 
 void TWykres::checkScale(bool linear) {
-    CheckRadioItem({liniowa_, logarytmiczna_}, linear ? 1 : 2);
+    CheckRadioItem({linearScale_, logarithmicScale_}, linear ? 1 : 2);
 }
 
 void TWykres::checkColourSet(int set) {
-    CheckRadioItem({kolory1_, kolory2_}, set == 1 || set == 2 ? set : 0);
+    CheckRadioItem({firstColours_, secondColours_}, set == 1 || set == 2 ? set : 0);
 }
 
 void TWykres::mouseMoveEvent(QMouseEvent*) {

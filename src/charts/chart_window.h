@@ -26,10 +26,10 @@ public:
 
     RasterSurface& surface() { return *surface_; }
     QMenu& popupMenu() { return *menu_; }
-    QAction& firstColours() { return *kolory1_; }
-    QAction& secondColours() { return *kolory2_; }
-    QAction& linearScale() { return *liniowa_; }
-    QAction& logarithmicScale() { return *logarytmiczna_; }
+    QAction& firstColours() { return *firstColours_; }
+    QAction& secondColours() { return *secondColours_; }
+    QAction& linearScale() { return *linearScale_; }
+    QAction& logarithmicScale() { return *logarithmicScale_; }
 
 signals:
     void mouseMoved();
@@ -43,8 +43,8 @@ protected:
 private:
     RasterSurface* surface_;
     QMenu* menu_;
-    QAction* kolory1_;
-    QAction* kolory2_;
-    QAction* liniowa_;
-    QAction* logarytmiczna_;
+    QAction* firstColours_;
+    QAction* secondColours_;
+    QAction* linearScale_;
+    QAction* logarithmicScale_;
 };

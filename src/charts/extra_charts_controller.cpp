@@ -21,7 +21,7 @@ ExtraChartView* ExtraChartsController::view(int k) const {
 }
 
 void ExtraChartsController::UstawOknaDodatkowe() {
-    std::array<PixelRect, 4> places = ::UstawOknaDodatkowe(platform_.screen);
+    std::array<PixelRect, 4> places = ExtraChartRects(platform_.screen);
     for (int k = 1; k <= 4; ++k)
         view(k)->place(places[static_cast<std::size_t>(k - 1)]);
 }

@@ -49,7 +49,7 @@ ThematicController::Layer AnnualLayer(MapLayer layer) {
 // The map window's resize (picture, calibration, base size) with every point placed.
 void PrepareState(const MapRequest& request, MapView& view, ProgramState& state) {
     const Database& database = request.database;
-    state.Folder = database.folder;
+    state.folder = database.folder;
     state.Stacje = database.Stacje;
     state.LiczbaStacji = std::clamp(database.LiczbaStacji, 0, MaxStations);
     state.Konfiguracja = request.Konfiguracja;
@@ -58,7 +58,7 @@ void PrepareState(const MapRequest& request, MapView& view, ProgramState& state)
     view.fitPicture();
     const PixelRect picture = view.picture();
     state.calibration = KalibrujMape(picture.width, picture.height);
-    state.RozmiarBazowy = RozmiarBazowy(view.clientWidth(), view.clientHeight());
+    state.RozmiarBazowy = BaseSize(view.clientWidth(), view.clientHeight());
 
     StationPoints& points = view.points();
     points.reset(state.LiczbaStacji);

@@ -1,6 +1,6 @@
 #include "data/options.h"
 
-TKonfiguracja WczytajKonfiguracje(const std::filesystem::path& file) {
+TKonfiguracja ReadOptionsOrDefaults(const std::filesystem::path& file) {
     if (auto record = ReadOptionsFile(file)) return *record;
     return DomyslnaKonfiguracja(file);
 }

@@ -9,7 +9,7 @@
 
 // Reads "Konf.bin". A missing, unreadable or short file is replaced by the defaults, which
 // are written at once.
-TKonfiguracja WczytajKonfiguracje(const std::filesystem::path& file);
+TKonfiguracja ReadOptionsOrDefaults(const std::filesystem::path& file);
 
 // What the options record means for the rest of the program. Reading it also turns byte 2 of
 // the record into 0 or 1.

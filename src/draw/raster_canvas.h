@@ -39,7 +39,7 @@ public:
     // The pixel word at (x, y); 0 outside the block.
     std::uint32_t pixel(int x, int y) const;
     // Its colour; black outside the block.
-    Colour colourAt(int x, int y) const { return Colour::FromArgb(pixel(x, y)); }
+    Colour colourAt(int x, int y) const { return Colour::fromArgb(pixel(x, y)); }
 
     void fill(Colour colour);
 

@@ -156,8 +156,8 @@ std::optional<LegendLayout> LegendOfLayer(int layer, int W, int H, const Measure
     }
 }
 
-TitleLayout UstawTytul(int W, int swatchHeight, int labelTop, const std::string& title,
-                       const MeasureText& measure) {
+TitleLayout LayoutTitle(int W, int swatchHeight, int labelTop, const std::string& title,
+                        const MeasureText& measure) {
     const TextSize size = measured(measure, title, swatchHeight);
     // Round(height * 1.5) and Round(W * 0.6), exactly.
     const std::int64_t top = labelTop - RoundQuotient(std::int64_t{size.height} * 3, 2);
@@ -166,9 +166,9 @@ TitleLayout UstawTytul(int W, int swatchHeight, int labelTop, const std::string&
     return {swatchHeight, rect(left, top, size.width, size.height)};
 }
 
-TitleLayout UstawTytul(int W, const LegendLayout& legend, const std::string& title,
-                       const MeasureText& measure) {
+TitleLayout LayoutTitle(int W, const LegendLayout& legend, const std::string& title,
+                        const MeasureText& measure) {
     const int swatchHeight = legend.swatches.empty() ? 0 : legend.swatches.front().rect.height;
     const int labelTop = legend.labels.empty() ? 0 : legend.labels.front().rect.top;
-    return UstawTytul(W, swatchHeight, labelTop, title, measure);
+    return LayoutTitle(W, swatchHeight, labelTop, title, measure);
 }

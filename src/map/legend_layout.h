@@ -29,7 +29,7 @@ std::optional<LegendLayout> LegendOfLayer(int layer, int W, int H, const Measure
 // The title over a legend: set in as many points as swatch 1 is pixels high, Round(1.5 title
 // heights) above label 1, centred at Round(W * 0.6). The second form takes swatch 1 and label
 // 1 from a legend (a legend without them counts as 0 high at the top).
-TitleLayout UstawTytul(int W, int swatchHeight, int labelTop, const std::string& title,
-                       const MeasureText& measure);
-TitleLayout UstawTytul(int W, const LegendLayout& legend, const std::string& title,
-                       const MeasureText& measure);
+TitleLayout LayoutTitle(int W, int swatchHeight, int labelTop, const std::string& title,
+                        const MeasureText& measure);
+TitleLayout LayoutTitle(int W, const LegendLayout& legend, const std::string& title,
+                        const MeasureText& measure);

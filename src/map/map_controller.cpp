@@ -41,7 +41,7 @@ void MapController::FormCreate() {
     state_.LiczbaWstawionych = 0;
     view_.points().reset(state_.LiczbaStacji);
     UstawOknoMapy();
-    LoadPicture();
+    loadPicture();
     std::uint8_t map = state_.Konfiguracja[TKonfiguracja::Map];
     view_.checkMapItem(map >= 1 && map <= 3 ? map : 0);
     view_.checkPointSize(PointSizeItem(state_.Konfiguracja.pointSize()));
@@ -51,10 +51,10 @@ void MapController::FormCreate() {
 }
 
 void MapController::UstawOknoMapy() {
-    view_.place(::UstawOknoMapy(platform_.screen));
+    view_.place(MapWindowRect(platform_.screen));
 }
 
-void MapController::LoadPicture() {
+void MapController::loadPicture() {
     if (state_.PlikMapy.empty()) return;
     std::error_code ignored;
     std::filesystem::path file = state_.file(state_.PlikMapy);
@@ -71,7 +71,7 @@ void MapController::FormResize() {
     FormPaint();
     if (state_.Tryb == 2) OznaczNaMapie(state_.Wybrane[0]);
     if (state_.Tryb == 3) RozmiescZnaczniki();
-    state_.RozmiarBazowy = RozmiarBazowy(view_.clientWidth(), view_.clientHeight());
+    state_.RozmiarBazowy = BaseSize(view_.clientWidth(), view_.clientHeight());
     StationPoints& points = view_.points();
     if (state_.LiczbaStacji >= 1 && points.count() >= 1 && points[1].visible)
         thematic_.RozmiescPunkty();
@@ -115,7 +115,7 @@ void MapController::PrzelaczWskazywanie() {
     view_.showPointingBlocked(state_.Wskazywanie == 0);
 }
 
-void MapController::setPointSize(int item) {
+void MapController::choosePointSize(int item) {
     if (item < 1 || item > 3) return;
     state_.Konfiguracja.setPointSize(PointFactors[item]);
     view_.checkPointSize(item);

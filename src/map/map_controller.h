@@ -21,7 +21,7 @@ public:
     void FormCreate();
     void UstawOknoMapy();
     // Loads the picture named by PlikMapy when that file exists; otherwise it stays.
-    void LoadPicture();
+    void loadPicture();
 
     // The picture over the client area, calibrated for its size.
     void FormPaint();
@@ -40,7 +40,7 @@ public:
     // "Blokuj wskazywanie stacji": blocks or unblocks pointing, with cursors and check mark.
     void PrzelaczWskazywanie();
     // "Mały", "Średni", "Duży" (1..3): the points' size factor, saved at once.
-    void setPointSize(int item);
+    void choosePointSize(int item);
 
     // Blinks the current marker.
     void Timer1Timer();

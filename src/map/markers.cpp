@@ -7,7 +7,7 @@
 
 using numbers::Round;
 
-int RozmiarBazowy(int w, int h) {
+int BaseSize(int w, int h) {
     return numbers::SaturateToInt32(Round((std::int64_t{w} + h) * 0.003));
 }
 

@@ -11,7 +11,7 @@ struct TStacja;
 // Sizes of what lies on the map, from the window's client size.
 
 // The base size of points and markers: Round((width + height) * 0.003).
-int RozmiarBazowy(int clientWidth, int clientHeight);
+int BaseSize(int clientWidth, int clientHeight);
 
 // A marker's side: Round(base * 2.5).
 int MarkerSize(int base);

@@ -192,7 +192,7 @@ void ThematicController::showLegend(const LegendLayout& legend) {
 }
 
 void ThematicController::UstawTytul(const LegendLayout& legend) {
-    TitleLayout layout = ::UstawTytul(
+    TitleLayout layout = LayoutTitle(
         view_.picture().width, legend, title_,
         [this](const std::string& text, int points) { return view_.measureTitle(text, points); });
     view_.showTitle(title_, layout);

@@ -12,7 +12,7 @@ constexpr int TempoIntervals[] = {0, 100, 500, 1000};
 TourController::TourController(MapView& view, Timer& timer) : view_(view), timer_(timer) {}
 
 void TourController::FormCreate() {
-    setTempo(Moderate);
+    chooseTempo(Moderate);
 }
 
 void TourController::Przegld1Click() {
@@ -25,7 +25,7 @@ void TourController::Przegld1Click() {
     view_.checkTour(running_);
 }
 
-void TourController::setTempo(int item) {
+void TourController::chooseTempo(int item) {
     if (item < Fast || item > Slow) return;
     timer_.setInterval(TempoIntervals[item]);
     view_.checkTempo(item);

@@ -19,7 +19,7 @@ public:
     // "Start prezentacji": starts the tour, or stops it when it runs.
     void Przegld1Click();
     // A tempo item 1..3; the tour goes on at the new tempo. The tempo is not stored.
-    void setTempo(int item);
+    void chooseTempo(int item);
     // Stops the tour and shows marker 1, which a thematic map may have covered.
     void ZatrzymajPrezentacje();
 

@@ -27,7 +27,7 @@ void PhotoController::FormCreate() {
 }
 
 void PhotoController::UstawOknoFotografii() {
-    view_.place(::UstawOknoFotografii(platform_.screen));
+    view_.place(PhotographWindowRect(platform_.screen));
 }
 
 void PhotoController::PokazFotografie(const TStacja& S) {
@@ -43,7 +43,7 @@ void PhotoController::show(const TStacja& S, bool automatic) {
     if (!automatic) return;
     if (name == state_.OstatniaFotografia) return;
 
-    auto photograph = PhotographPath(state_.Folder, S);
+    auto photograph = PhotographPath(state_.folder, S);
     // A photograph that cannot be read as a picture counts as missing.
     if (!photograph || !loadIfFile(view_, *photograph))
         loadIfFile(view_, state_.file(StandByPhotograph));

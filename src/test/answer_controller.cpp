@@ -54,7 +54,7 @@ void AnswerController::answer(const std::string& caption, int slot) {
     board_.setGradeCaption(cp1250::ToUtf8(outcome.gradeCaption));
 }
 
-void AnswerController::LabelDragDrop(int slot, int marker) {
+void AnswerController::dropOnSlot(int slot, int marker) {
     if (slot < 1 || slot > 4 || marker < 1 || marker > 5) return;
     if (SlotTaken(test_, slot)) {
         playTakenSlot();
@@ -123,7 +123,7 @@ void AnswerController::PokazStacjePola(int slot) {
     makeCurrent(PlaceOfSlot(test_, state_.Wybrane, slot));
 }
 
-void AnswerController::LabelMouseMove(int slot) {
+void AnswerController::restOnSlot(int slot) {
     if (state_.Tryb != 3) return;
     PokazStacjePola(slot);
 }

@@ -28,14 +28,14 @@ public:
                      BoardView& board, MapView& map, Parts parts);
 
     // Marker 1..5 dropped on slot 1..4 itself.
-    void LabelDragDrop(int slot, int marker);
+    void dropOnSlot(int slot, int marker);
     // Marker 1..5 dropped anywhere else on the board, at (x, y) of its client area.
     void FormDragDrop(int x, int y, int marker);
     // A key's character (Enter 13, Space 32) and a key's virtual key number (arrows 37..40).
     void FormKeyPress(int character);
     void FormKeyDown(int virtualKey);
     // The pointer over slot 1..4, and over the board; a mouse button released on the board.
-    void LabelMouseMove(int slot);
+    void restOnSlot(int slot);
     void FormMouseMove(int x, int y);
     void FormMouseUp();
     // The station placed in a taken slot becomes the current one.

@@ -50,7 +50,7 @@ int FiguresLabelLeft(int k, int clientWidth, int labelWidth, int currentLeft) {
     return left;
 }
 
-std::optional<std::string> OpiszZnacznik(int k, const PlaceArray& Wybrane) {
+std::optional<std::string> MarkerCaption(int k, const PlaceArray& Wybrane) {
     if (k < 1 || k > 5) return std::nullopt;
     std::string caption = std::to_string(k) + Wybrane[k].Nazwa.str();
     if (caption.size() > MarkerCaptionLength) caption.resize(MarkerCaptionLength);

@@ -59,4 +59,4 @@ inline constexpr int FiguresLabelTop = 3;
 
 // Marker k's caption: the digit k and the Nazwa of Wybrane[k], cut to 29 characters (code
 // page 1250). It is never seen; it is what a drop hands over. Nothing outside 1..5.
-std::optional<std::string> OpiszZnacznik(int k, const PlaceArray& Wybrane);
+std::optional<std::string> MarkerCaption(int k, const PlaceArray& Wybrane);

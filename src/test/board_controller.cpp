@@ -44,7 +44,7 @@ void BoardController::ZaznaczPole(int slot, Colour colour) {
 }
 
 void BoardController::OpiszZnacznik(int k) {
-    auto caption = ::OpiszZnacznik(k, state_.Wybrane);
+    auto caption = MarkerCaption(k, state_.Wybrane);
     if (!caption) return;
     markerCaptions_[k] = *caption;
     map_.setMarkerCaption(k, cp1250::ToUtf8(*caption));

@@ -45,11 +45,11 @@ Pixels Line(int w, int h, int x1, int y1, int x2, int y2, int penWidth = 1) {
 TEST(RasterCanvas, PixelsAreOpaqueRgbWordsRowAfterRow) {
     RasterCanvas canvas(3, 2, Rgb(1, 2, 3));
     EXPECT_EQ(canvas.bits()[0], 0xFF010203u);
-    canvas.setPenColour(Colour::FromBgr(0x000000FF)); // clRed as the value $000000FF
+    canvas.setPenColour(Colour::fromBgr(0x000000FF)); // clRed as the value $000000FF
     canvas.line(2, 1, 3, 1);
     EXPECT_EQ(canvas.bits()[1 * 3 + 2], 0xFFFF0000u);
     EXPECT_EQ(canvas.colourAt(2, 1), colours::Red);
-    EXPECT_EQ(Colour::FromBgr(0x00FFFF00), Rgb(0, 255, 255));
+    EXPECT_EQ(Colour::fromBgr(0x00FFFF00), Rgb(0, 255, 255));
     EXPECT_EQ(Rgb(0x12, 0x34, 0x56).bgr(), 0x00563412u);
     EXPECT_EQ(canvas.pixel(-1, 0), 0u);
     EXPECT_EQ(canvas.pixel(3, 0), 0u);

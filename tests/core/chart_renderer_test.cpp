@@ -275,7 +275,7 @@ TEST(ChartLinearBars, TwelveHundredMillimetresStackThreeTiers) {
     EXPECT_EQ(c.colourAt(28, 2), colours::Black); // the top band's outline
     EXPECT_EQ(c.colourAt(28, 1), Background);
     for (std::uint32_t pixel : AllPixels(c))
-        ASSERT_NE(Colour::FromArgb(pixel), colours::Lime);
+        ASSERT_NE(Colour::fromArgb(pixel), colours::Lime);
 }
 
 TEST(ChartLinearBars, FromTwoThousandMillimetresTheFourthTierIsLimeAndFull) {

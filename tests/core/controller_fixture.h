@@ -37,7 +37,7 @@ protected:
     Platform platform{{1024, 768}, &mainPlayer, &mapPlayer, &random, &messages};
     std::unique_ptr<Controllers> logic;
 
-    ControllerFixture() { state->Folder = folder.path(); }
+    ControllerFixture() { state->folder = folder.path(); }
 
     void writeStations(const std::vector<TStacja>& stations) {
         folder.write("Baza.txt", database::FormatStations(stations));

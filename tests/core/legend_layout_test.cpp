@@ -272,7 +272,7 @@ TEST(LegendLayout, NegativeAndHugeSizes) {
     LegendLayout wide = LegendaMiesiecy(800, 0, fixedSize(Max, Max));
     EXPECT_EQ(wide.labels[0].rect.top, Min);
     EXPECT_EQ(wide.labels[0].rect.left, 235 + 16 - Max / 2);
-    TitleLayout title = UstawTytul(800, wide, "T", fixedSize(Max, Max));
+    TitleLayout title = LayoutTitle(800, wide, "T", fixedSize(Max, Max));
     EXPECT_EQ(title.rect.top, Min);
     EXPECT_EQ(title.rect.left, 480 - Max / 2);
 }
@@ -286,12 +286,12 @@ TEST(LegendTitle, CentredAtSixtyPercentAboveTheLabels) {
     FakeFont font;
     LegendLayout legend = LegendaOpadowRocznych(800, 500, font.measure());
     const std::string title = "Roczna suma opadów"; // 19 bytes: 115 wide, 31 high at 20 points
-    TitleLayout t = UstawTytul(800, legend, title, font.measure());
+    TitleLayout t = LayoutTitle(800, legend, title, font.measure());
     EXPECT_EQ(t.pointSize, 20);
     EXPECT_EQ(font.requests.back(), (std::pair<std::string, int>{title, 20}));
     // 31 x 1.5 = 46.5 rounds to the even 46; the label's top is 456.
     EXPECT_EQ(t.rect, (PixelRect{480 - 57, 456 - 46, 115, 31}));
-    EXPECT_EQ(t, UstawTytul(800, 20, 456, title, font.measure()));
+    EXPECT_EQ(t, LayoutTitle(800, 20, 456, title, font.measure()));
 }
 
 TEST(LegendTitle, RoundsHalvesToEven) {
@@ -310,11 +310,11 @@ TEST(LegendTitle, RoundsHalvesToEven) {
         {0, 41, 0, -20, 300},
     };
     for (const Case& c : cases) {
-        TitleLayout t = UstawTytul(c.W, 12, 300, "Tytuł", fixedSize(c.titleWidth, c.titleHeight));
+        TitleLayout t = LayoutTitle(c.W, 12, 300, "Tytuł", fixedSize(c.titleWidth, c.titleHeight));
         EXPECT_EQ(t.rect, (PixelRect{c.left, c.top, c.titleWidth, c.titleHeight})) << c.W;
         EXPECT_EQ(t.pointSize, 12);
     }
     // A legend without swatches puts the title at the top, in 0 points.
-    EXPECT_EQ(UstawTytul(800, LegendLayout{}, "T", fixedSize(10, 10)),
+    EXPECT_EQ(LayoutTitle(800, LegendLayout{}, "T", fixedSize(10, 10)),
               (TitleLayout{0, {475, -15, 10, 10}}));
 }

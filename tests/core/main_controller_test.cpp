@@ -62,12 +62,12 @@ TEST_F(MainWindowLogic, SortingShowsItsCaptionAndRefillsTheTable) {
 TEST_F(MainWindowLogic, SeaLevelOnThenOffRestoresValuesAndOrder) {
     writeStations({AtAltitude(1, 1000), AtAltitude(2, 250)});
     ASSERT_TRUE(start());
-    logic->main.ToggleSeaLevel();
+    logic->main.toggleSeaLevel();
     EXPECT_TRUE(main.seaLevelMark);
     EXPECT_EQ(state->Stacje[1].T[1], 160);
     EXPECT_EQ(state->Stacje[2].SrT, 12.0f);
     logic->main.Sortuj(1);
-    logic->main.ToggleSeaLevel();
+    logic->main.toggleSeaLevel();
     EXPECT_FALSE(main.seaLevelMark);
     EXPECT_EQ(state->Stacje[1], AtAltitude(1, 1000));
     EXPECT_EQ(state->Stacje[2], AtAltitude(2, 250));
@@ -77,23 +77,23 @@ TEST_F(MainWindowLogic, TheTableNeverShowsTemperaturesReducedTwice) {
     writeStations({AtAltitude(1, 3000)});
     ASSERT_TRUE(start());
     std::string file = folder.read("Baza.txt");
-    logic->main.ToggleSeaLevel();
+    logic->main.toggleSeaLevel();
     EXPECT_EQ(state->Stacje[1].T[1], 280);
 
     // Off while the file cannot be read: the message, and the values stay reduced, so the
     // mark stays too.
     std::filesystem::remove(folder / "Baza.txt");
-    logic->main.ToggleSeaLevel();
+    logic->main.toggleSeaLevel();
     EXPECT_EQ(messages.errors.size(), 1u);
     EXPECT_EQ(state->Stacje[1].T[1], 280);
     EXPECT_TRUE(main.seaLevelMark);
 
     // With the file back, the next use switches off and reads the file's values.
     folder.write("Baza.txt", file);
-    logic->main.ToggleSeaLevel();
+    logic->main.toggleSeaLevel();
     EXPECT_FALSE(main.seaLevelMark);
     EXPECT_EQ(state->Stacje[1].T[1], 100);
-    logic->main.ToggleSeaLevel();
+    logic->main.toggleSeaLevel();
     EXPECT_EQ(state->Stacje[1].T[1], 280);
 }
 
@@ -111,7 +111,7 @@ TEST_F(MainWindowLogic, AboutShowsItsWindowAndPlaysTheStartSound) {
     writeSampleStations(1);
     touch("start.wav");
     ASSERT_TRUE(start());
-    logic->main.ShowAbout();
+    logic->main.showAbout();
     EXPECT_TRUE(about.shown);
     EXPECT_EQ(mainPlayer.played, std::vector<std::string>{"start.wav"});
 }

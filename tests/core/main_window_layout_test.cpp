@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(MainWindowPlacement, FollowsTheScreen) {
+TEST(MainWindowAtStart, FollowsTheScreen) {
     struct Case {
         ScreenSize screen;
         PixelRect expected;
@@ -12,7 +12,7 @@ TEST(MainWindowPlacement, FollowsTheScreen) {
         {{801, 601}, {200, 133, 400, 200}},   // div truncates; 200 * 0.667 = 133.4
     };
     for (auto c : cases)
-        EXPECT_EQ(MainWindowPlacement(c.screen), c.expected) << c.screen.width;
+        EXPECT_EQ(MainWindowAtStart(c.screen), c.expected) << c.screen.width;
 }
 
 TEST(MainWindowLayout, TableAboveAndLabelInTheBottomTenth) {

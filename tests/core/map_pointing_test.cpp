@@ -62,7 +62,7 @@ TEST(Pointing, FarAwayStationsAreStillPicked) {
 }
 
 TEST(MapSizes, BaseSizeMarkersAndPoints) {
-    EXPECT_EQ(RozmiarBazowy(800, 500), 4); // 3.9
+    EXPECT_EQ(BaseSize(800, 500), 4); // 3.9
     EXPECT_EQ(MarkerSize(4), 10);
     EXPECT_EQ(MarkerSize(3), 8);  // 7.5 to the even 8
     EXPECT_EQ(MarkerSize(5), 12); // 12.5 to the even 12

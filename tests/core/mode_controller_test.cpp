@@ -59,11 +59,11 @@ TEST_F(Modes, BrowsingShowsTheTableAndTheWindowsAroundIt) {
 TEST_F(Modes, TheWindowsTakeTheirArrangement) {
     logic->modes.Przegldanie2Click();
     ScreenSize screen = platform.screen;
-    EXPECT_EQ(main.frame, UstawOknoGlowne(screen));
-    EXPECT_EQ(photo.frame, UstawOknoFotografii(screen));
-    EXPECT_EQ(map.frame, UstawOknoMapy(screen));
-    EXPECT_EQ(chart.frame, UstawOknoWykresu(screen));
-    auto extras = UstawOknaDodatkowe(screen);
+    EXPECT_EQ(main.frame, MainWindowRect(screen));
+    EXPECT_EQ(photo.frame, PhotographWindowRect(screen));
+    EXPECT_EQ(map.frame, MapWindowRect(screen));
+    EXPECT_EQ(chart.frame, ChartWindowRect(screen));
+    auto extras = ExtraChartRects(screen);
     EXPECT_EQ(extra1.frame, extras[0]);
     EXPECT_EQ(extra4.frame, extras[3]);
     EXPECT_FALSE(extra1.shown);
@@ -111,8 +111,8 @@ TEST_F(Modes, TheTestModeSwitchShowsTheTestsControls) {
     EXPECT_EQ(main.canvas.pixel(10, 10), system_colours::ButtonFace.argb());
 
     // Restoring the windows in the test gives the test's arrangement.
-    logic->modes.PrzywrocUklad();
-    TestArrangement places = UkladTestu(platform.screen);
+    logic->modes.restoreArrangement();
+    TestArrangement places = TestWindowRects(platform.screen);
     EXPECT_EQ(main.frame, places.main);
     EXPECT_EQ(map.frame, places.map);
     EXPECT_EQ(photo.frame, places.photograph);
@@ -128,7 +128,7 @@ TEST_F(Modes, OtherModeNumbersSwitchNothing) {
 
 TEST_F(Modes, RestoringOnTheTitleScreenChangesNothing) {
     log.clear();
-    logic->modes.PrzywrocUklad();
+    logic->modes.restoreArrangement();
     EXPECT_TRUE(log.starting("main.place").empty());
     EXPECT_TRUE(log.starting("map.place").empty());
 }

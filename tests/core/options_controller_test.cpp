@@ -57,11 +57,11 @@ TEST_F(OptionCommands, AnUnknownDifficultyOrMapLeavesTheMenuAsBuilt) {
 
 TEST_F(OptionCommands, TogglingSoundTwiceRewritesTheFileTwice) {
     startWith(DefaultOptionsBytes());
-    logic->options.ToggleSound();
+    logic->options.toggleSound();
     EXPECT_EQ(state->Dzwieki, 0);
     EXPECT_FALSE(main.soundMark);
     EXPECT_EQ(folder.read("Konf.bin"), OptionsBytesWith(0, 0));
-    logic->options.ToggleSound();
+    logic->options.toggleSound();
     EXPECT_EQ(state->Dzwieki, 1);
     EXPECT_EQ(folder.read("Konf.bin"), DefaultOptionsBytes());
 }
@@ -70,19 +70,19 @@ TEST_F(OptionCommands, CommandsStoreTheirByteAndKeepTheUnusedOnes) {
     std::string bytes = OptionsBytesWith(6, 'x');
     bytes[7] = 'y';
     startWith(bytes);
-    logic->options.SetDifficulty(3);
+    logic->options.chooseDifficulty(3);
     EXPECT_EQ(state->Trudnosc, 3);
     EXPECT_EQ(main.difficultyItem, 3);
     EXPECT_EQ(folder.read("Konf.bin")[1], 3);
-    logic->options.ToggleAutoPhoto();
+    logic->options.toggleAutoPhoto();
     EXPECT_TRUE(main.autoPhotoMark);
     EXPECT_EQ(folder.read("Konf.bin")[2], 1);
-    logic->options.ToggleAutoPhoto();
+    logic->options.toggleAutoPhoto();
     EXPECT_EQ(folder.read("Konf.bin")[2], 0);
     EXPECT_EQ(folder.read("Konf.bin").substr(6, 2), "xy");
 
     // A difficulty outside 1..3 is refused.
-    logic->options.SetDifficulty(4);
+    logic->options.chooseDifficulty(4);
     EXPECT_EQ(state->Trudnosc, 3);
 }
 
@@ -90,14 +90,14 @@ TEST_F(OptionCommands, AMapCommandChecksBothMenusAndStoresTheChoiceEvenWithoutTh
     touch("mapa2.bmp");
     startWith(DefaultOptionsBytes());
     log.clear();
-    logic->options.ChooseMap(2);
+    logic->options.chooseMap(2);
     EXPECT_EQ(main.mapItem, 2);
     EXPECT_EQ(map.mapItem, 2);
     EXPECT_EQ(log.starting("map.picture"), std::vector<std::string>{"map.picture mapa2.bmp"});
     EXPECT_EQ(folder.read("Konf.bin")[4], 2);
 
     log.clear();
-    logic->options.ChooseMap(3); // no "mapa3.bmp": the picture stays
+    logic->options.chooseMap(3); // no "mapa3.bmp": the picture stays
     EXPECT_TRUE(log.starting("map.picture").empty());
     EXPECT_EQ(state->PlikMapy, "mapa3.bmp");
     EXPECT_EQ(map.mapItem, 3);
@@ -106,7 +106,7 @@ TEST_F(OptionCommands, AMapCommandChecksBothMenusAndStoresTheChoiceEvenWithoutTh
 
 TEST_F(OptionCommands, PointSizesAreStoredAndChecked) {
     startWith(DefaultOptionsBytes());
-    logic->map.setPointSize(3);
+    logic->map.choosePointSize(3);
     EXPECT_EQ(map.pointSizeItem, 3);
     EXPECT_EQ(state->Konfiguracja.pointSize(), 2.0f);
     EXPECT_EQ(folder.read("Konf.bin").substr(8), std::string("\x00\x00\x00\x40", 4));

@@ -53,7 +53,7 @@ struct OptionsFile : ::testing::Test {
 
     TKonfiguracja load(const std::string& bytes) {
         folder.write("Konf.bin", bytes);
-        return WczytajKonfiguracje(file);
+        return ReadOptionsOrDefaults(file);
     }
 };
 
@@ -99,7 +99,7 @@ TEST(TKonfiguracjaDeathTest, AnOffsetBeyondTheRecordStops) {
 }
 
 TEST_F(OptionsFile, AMissingFileIsCreatedWithTheDefaults) {
-    EXPECT_EQ(WczytajKonfiguracje(file), DefaultOptions());
+    EXPECT_EQ(ReadOptionsOrDefaults(file), DefaultOptions());
     EXPECT_EQ(folder.read("Konf.bin"), DefaultOptionsBytes());
 }
 
@@ -199,7 +199,7 @@ TEST_F(OptionsFile, AFailedSaveIntoAMissingFolderIsReportedNotThrown) {
     std::filesystem::path gone = folder.path() / "gone" / "Konf.bin";
     EXPECT_FALSE(ZapiszKonfiguracje(gone, DefaultOptions()));
     // Reading there fails too and falls back to the defaults without a file.
-    EXPECT_EQ(WczytajKonfiguracje(gone), DefaultOptions());
+    EXPECT_EQ(ReadOptionsOrDefaults(gone), DefaultOptions());
     EXPECT_FALSE(std::filesystem::exists(gone));
 }
 
@@ -223,7 +223,7 @@ TEST_F(OptionsFile, AReadOnlyFileKeepsItsBytesAndTheSaveFails) {
     // A short locked file: the defaults are in force for the run, the file stays as it was.
     folder.write("Konf.bin", "\x01\x02");
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-    EXPECT_EQ(WczytajKonfiguracje(file), DefaultOptions());
+    EXPECT_EQ(ReadOptionsOrDefaults(file), DefaultOptions());
     EXPECT_EQ(folder.read("Konf.bin"), std::string("\x01\x02"));
 }
 
@@ -285,7 +285,7 @@ TEST_F(OptionsFile, WithoutRoomForATemporaryFileTheBytesGoOverTheFileItself) {
 
     // A missing file is made in place.
     fs::remove(longFile);
-    EXPECT_EQ(WczytajKonfiguracje(longFile), DefaultOptions());
+    EXPECT_EQ(ReadOptionsOrDefaults(longFile), DefaultOptions());
     EXPECT_EQ(folder.read(name), DefaultOptionsBytes());
     EXPECT_EQ(Names(folder.path()), std::set<std::string>{name});
 }
@@ -338,7 +338,7 @@ TEST_F(OptionsFile, WhatIsNotARegularFileReadsAsMissingAndIsNeverReplaced) {
         {
             Watchdog watchdog;
             EXPECT_EQ(ReadOptionsFile(file), std::nullopt) << c.kind;
-            EXPECT_EQ(WczytajKonfiguracje(file), DefaultOptions()) << c.kind;
+            EXPECT_EQ(ReadOptionsOrDefaults(file), DefaultOptions()) << c.kind;
             EXPECT_FALSE(ZapiszKonfiguracje(file, DefaultOptions())) << c.kind;
         }
         EXPECT_TRUE(c.still(file)) << c.kind;

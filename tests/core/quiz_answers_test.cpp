@@ -28,7 +28,7 @@ protected:
 
     // Marker k dropped on a slot, with the caption the marker carries.
     AnswerOutcome drop(int marker, int slot) {
-        return OcenOdpowiedz(test, places, *OpiszZnacznik(marker, places), slot);
+        return OcenOdpowiedz(test, places, *MarkerCaption(marker, places), slot);
     }
 
     PlaceArray places{};

@@ -96,10 +96,10 @@ TEST(QuizBoard, MarkerCaptionIsTheDigitAndTheName) {
     places[1].Nazwa = cp1250::FromUtf8("Łódź");
     places[0].Nazwa = "Zero";
 
-    EXPECT_EQ(OpiszZnacznik(3, places), "3Kair");
-    EXPECT_EQ(OpiszZnacznik(5, places), "5" + std::string(28, 'x'));
-    EXPECT_EQ(OpiszZnacznik(1, places), "1\xA3\xF3\x64\x9F");
-    EXPECT_EQ(OpiszZnacznik(2, places), "2");
+    EXPECT_EQ(MarkerCaption(3, places), "3Kair");
+    EXPECT_EQ(MarkerCaption(5, places), "5" + std::string(28, 'x'));
+    EXPECT_EQ(MarkerCaption(1, places), "1\xA3\xF3\x64\x9F");
+    EXPECT_EQ(MarkerCaption(2, places), "2");
     for (int k : {0, 6, -1})
-        EXPECT_FALSE(OpiszZnacznik(k, places)) << k;
+        EXPECT_FALSE(MarkerCaption(k, places)) << k;
 }

@@ -27,7 +27,7 @@ protected:
         log.clear();
     }
     // The place whose station slot k's chart shows is k; the marker of place k is right there.
-    void drop(int marker, int slot) { logic->answers.LabelDragDrop(slot, marker); }
+    void drop(int marker, int slot) { logic->answers.dropOnSlot(slot, marker); }
     const TestState& test() const { return logic->test; }
     std::vector<std::string> sounds() const { return mainPlayer.played; }
 };
@@ -297,7 +297,7 @@ TEST_F(QuizWithoutAGoodDatabase, AnEmptyDatabaseGivesNoTestAndNoFault) {
         EXPECT_FALSE(map.markers[static_cast<std::size_t>(k)].shown) << k;
     // Nothing can be answered.
     logic->answers.FormKeyPress(13);
-    logic->answers.LabelDragDrop(1, 1);
+    logic->answers.dropOnSlot(1, 1);
     EXPECT_EQ(logic->test.Wynik, 0);
     EXPECT_FALSE(main.busy);
 }

@@ -139,13 +139,13 @@ TEST_F(StationChain, MarkersTakeHoverAndPress) {
     state->Tryb = 3;
     for (int k = 1; k <= 5; ++k)
         state->Wybrane[k] = state->Stacje[k];
-    logic->stations.LabelMouseMove(4);
+    logic->stations.restOnMarker(4);
     EXPECT_EQ(state->BiezacaStacja, 4);
     EXPECT_EQ(map.caption, cp1250::ToUtf8(StationCaption(state->Stacje[4])));
 
     touch("wskaz.wav");
     log.clear();
-    logic->stations.LabelMouseDown(2);
+    logic->stations.pressOnMarker(2);
     // The sound plays before the drag starts.
     EXPECT_EQ(log.starting("mapPlayer.sound").size(), 1u);
     auto drag = std::find(log.events.begin(), log.events.end(), "map.drag 2");
@@ -155,16 +155,16 @@ TEST_F(StationChain, MarkersTakeHoverAndPress) {
 
     // Numbers outside 1..5 are ignored.
     log.clear();
-    logic->stations.LabelMouseMove(6);
-    logic->stations.LabelMouseDown(0);
+    logic->stations.restOnMarker(6);
+    logic->stations.pressOnMarker(0);
     EXPECT_TRUE(log.events.empty());
     EXPECT_EQ(state->BiezacaStacja, 4);
 }
 
 TEST_F(StationChain, WhileBrowsingMarkerOneDoesNotDrag) {
-    logic->stations.LabelMouseDown(1);
+    logic->stations.pressOnMarker(1);
     EXPECT_TRUE(log.starting("map.drag").empty());
-    logic->stations.LabelMouseDown(3);
+    logic->stations.pressOnMarker(3);
     EXPECT_EQ(log.starting("map.drag"), std::vector<std::string>{"map.drag 3"});
     EXPECT_TRUE(log.starting("mapPlayer.sound").empty());
 }

@@ -141,7 +141,7 @@ Colour HexColour(const std::string& text) {
         if (!std::isxdigit(static_cast<unsigned char>(c)) ||
             std::isupper(static_cast<unsigned char>(c)))
             throw std::runtime_error("bad colour " + text);
-    return Colour::FromArgb(static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16)));
+    return Colour::fromArgb(static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16)));
 }
 
 // Renders the document the way a renderer drawing crisp, aliased shapes does: a pixel takes

@@ -319,7 +319,7 @@ TEST(ThematicMonths, ColoursAndNumerals) {
     const char* numerals[] = {"I",   "II",   "III", "IV", "V",  "VI",
                               "VII", "VIII", "IX",  "X",  "XI", "XII"};
     for (int m = 1; m <= 12; ++m) {
-        EXPECT_EQ(KolorMiesiaca(m), Colour::FromBgr(bgr[m - 1])) << m;
+        EXPECT_EQ(KolorMiesiaca(m), Colour::fromBgr(bgr[m - 1])) << m;
         EXPECT_EQ(MonthNumeral(m), numerals[m - 1]) << m;
     }
 }

@@ -67,13 +67,13 @@ TEST_F(Tour, TheSameCommandStopsAndResumesWhereItLeftOff) {
 TEST_F(Tour, TheTempoChangesAtOnceAndTheTourGoesOn) {
     startBrowsing(2);
     logic->tour.Przegld1Click();
-    logic->tour.setTempo(TourController::Fast);
+    logic->tour.chooseTempo(TourController::Fast);
     EXPECT_EQ(touring.interval(), 100);
     EXPECT_EQ(map.tempoItem, TourController::Fast);
     EXPECT_TRUE(logic->tour.running());
-    logic->tour.setTempo(TourController::Slow);
+    logic->tour.chooseTempo(TourController::Slow);
     EXPECT_EQ(touring.interval(), 1000);
-    logic->tour.setTempo(7); // no such item
+    logic->tour.chooseTempo(7); // no such item
     EXPECT_EQ(touring.interval(), 1000);
 }
 

@@ -25,7 +25,7 @@ protected:
         ASSERT_EQ(state->Tryb, 3);
         waitUntilPlaced();
         // The pointer goes to places of the windows: they must stand where they will stay.
-        TestArrangement arrangement = UkladTestu(platform.screen);
+        TestArrangement arrangement = TestWindowRects(platform.screen);
         ASSERT_TRUE(WaitUntilFramesStand(
             {{&baza(), ToQRect(arrangement.main)}, {&mapa(), ToQRect(arrangement.map)}}))
             << "the windows were arranged";

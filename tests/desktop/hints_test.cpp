@@ -39,9 +39,9 @@ protected:
         waitUntilPlaced();
         // The pointer is put on places of the windows: they must stand where they will stay.
         ScreenSize screen = platform.screen;
-        ASSERT_TRUE(WaitUntilFramesStand({{&baza(), ToQRect(UstawOknoGlowne(screen))},
-                                          {&mapa(), ToQRect(UstawOknoMapy(screen))},
-                                          {&program->Wykres(), ToQRect(UstawOknoWykresu(screen))}}))
+        ASSERT_TRUE(WaitUntilFramesStand({{&baza(), ToQRect(MainWindowRect(screen))},
+                                          {&mapa(), ToQRect(MapWindowRect(screen))},
+                                          {&program->Wykres(), ToQRect(ChartWindowRect(screen))}}))
             << "the windows were arranged";
         baza().activateWindow();
         ASSERT_TRUE(WaitUntil([this] { return baza().isActiveWindow(); }))

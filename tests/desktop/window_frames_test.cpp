@@ -22,7 +22,7 @@ protected:
 
 TEST_F(DesktopWindows, TheFirstBrowseArrangesEveryFrame) {
     ScreenSize screen = platform.screen;
-    QRect startFrame = ToQRect(MainWindowPlacement(screen));
+    QRect startFrame = ToQRect(MainWindowAtStart(screen));
     EXPECT_TRUE(WaitUntilFramesStand({{&baza(), startFrame}}));
     EXPECT_EQ(baza().frameGeometry(), startFrame) << "the start frame";
 
@@ -33,10 +33,10 @@ TEST_F(DesktopWindows, TheFirstBrowseArrangesEveryFrame) {
     ASSERT_EQ(state->Tryb, 2) << "F2 reached the program";
     waitUntilPlaced();
     ExpectedFrames expected = {
-        {&baza(), ToQRect(UstawOknoGlowne(screen))},
-        {&program->Fotografia(), ToQRect(UstawOknoFotografii(screen))},
-        {&mapa(), ToQRect(UstawOknoMapy(screen))},
-        {&program->Wykres(), ToQRect(UstawOknoWykresu(screen))},
+        {&baza(), ToQRect(MainWindowRect(screen))},
+        {&program->Fotografia(), ToQRect(PhotographWindowRect(screen))},
+        {&mapa(), ToQRect(MapWindowRect(screen))},
+        {&program->Wykres(), ToQRect(ChartWindowRect(screen))},
     };
     EXPECT_TRUE(WaitUntilFramesStand(expected));
     for (const auto& [window, frame] : expected) {

@@ -45,7 +45,7 @@ TEST_F(BrowseMode, TheFirstBrowseShowsStationOne) {
 
 TEST_F(BrowseMode, TwiceInARowChangesNothing) {
     startAndBrowse();
-    baza().table().selectRow1(3);
+    baza().table().selectStationRow(3);
     QPoint marker = mapa().markerLabel(1).pos();
     std::uint8_t pointing = state->Wskazywanie;
     baza().menu().browse->trigger();
@@ -63,12 +63,12 @@ TEST_F(BrowseMode, TwiceInARowChangesNothing) {
 TEST_F(BrowseMode, TheWindowsTakeTheirPlacesOnA1024By768Screen) {
     startAndBrowse();
     ScreenSize screen = platform.screen;
-    EXPECT_EQ(baza().frameGeometry(), ToQRect(UstawOknoGlowne(screen)));
-    EXPECT_EQ(program->Fotografia().frameGeometry(), ToQRect(UstawOknoFotografii(screen)));
-    EXPECT_EQ(mapa().frameGeometry(), ToQRect(UstawOknoMapy(screen)));
-    EXPECT_EQ(program->Wykres().frameGeometry(), ToQRect(UstawOknoWykresu(screen)));
+    EXPECT_EQ(baza().frameGeometry(), ToQRect(MainWindowRect(screen)));
+    EXPECT_EQ(program->Fotografia().frameGeometry(), ToQRect(PhotographWindowRect(screen)));
+    EXPECT_EQ(mapa().frameGeometry(), ToQRect(MapWindowRect(screen)));
+    EXPECT_EQ(program->Wykres().frameGeometry(), ToQRect(ChartWindowRect(screen)));
     // The extra windows are placed, not shown: their frames are known once they are.
-    auto extras = UstawOknaDodatkowe(screen);
+    auto extras = ExtraChartRects(screen);
     for (int k = 1; k <= 4; ++k) {
         ExtraChartWindow& extra = program->extraChart(k);
         EXPECT_FALSE(extra.isVisible());
@@ -90,7 +90,7 @@ TEST_F(BrowseMode, RestoringTheWindowsPutsThemBack) {
     mapa().move(300, 300);
     baza().menu().restoreWindows->trigger();
     waitUntilPlaced();
-    EXPECT_EQ(mapa().frameGeometry(), ToQRect(UstawOknoMapy(platform.screen)));
+    EXPECT_EQ(mapa().frameGeometry(), ToQRect(MapWindowRect(platform.screen)));
 }
 
 TEST_F(BrowseMode, EachBrowseStartsTheExtraWindowsAndPhotographsAfresh) {

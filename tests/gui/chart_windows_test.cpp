@@ -59,7 +59,7 @@ TEST_F(ChartWindows, MarksAndColoursFollowTheOptionsFile) {
         std::string bytes = OptionsBytesWith(5, c.colourSet);
         bytes[3] = c.scale;
         state = std::make_unique<ProgramState>();
-        state->Folder = folder.path();
+        state->folder = folder.path();
         startWith(bytes);
         EXPECT_EQ(chart().firstColours().isChecked(), c.first);
         EXPECT_EQ(chart().secondColours().isChecked(), c.second);
@@ -72,7 +72,7 @@ TEST_F(ChartWindows, MarksAndColoursFollowTheOptionsFile) {
 
 TEST_F(ChartWindows, ChoosingARowDrawsItsChartAndCaption) {
     startWith(OptionsBytesWith(5, 1));
-    baza().table().selectRow1(4);
+    baza().table().selectStationRow(4);
     EXPECT_TRUE(
         samePixels(drawn(), expectedChart(state->Stacje[4], 260, 200, ChartOptionsOf(*state))));
     EXPECT_EQ(chart().windowTitle(), "Stacja 4 - Kraj 4, -72 m.n.p.m, 85.5 S, 175.3 W \\5\\1");
@@ -82,7 +82,7 @@ TEST_F(ChartWindows, ChoosingARowDrawsItsChartAndCaption) {
 
 TEST_F(ChartWindows, TheScaleCommandRedrawsAndIsStored) {
     startWith(OptionsBytesWith(5, 1));
-    baza().table().selectRow1(2);
+    baza().table().selectStationRow(2);
     chart().linearScale().trigger();
     EXPECT_TRUE(chart().linearScale().isChecked());
     EXPECT_FALSE(chart().logarithmicScale().isChecked());
@@ -99,7 +99,7 @@ TEST_F(ChartWindows, TheScaleCommandRedrawsAndIsStored) {
 
 TEST_F(ChartWindows, TheColourCommandChangesTheBarsAndIsStored) {
     startWith(OptionsBytesWith(5, 1));
-    baza().table().selectRow1(3);
+    baza().table().selectStationRow(3);
     chart().secondColours().trigger();
     EXPECT_EQ(state->KolorySlupkow[1], system_colours::ButtonShadow);
     EXPECT_EQ(state->KolorySlupkow[2], colours::Blue);
@@ -110,7 +110,7 @@ TEST_F(ChartWindows, TheColourCommandChangesTheBarsAndIsStored) {
 
 TEST_F(ChartWindows, AResizeClearsAndDrawsAgainInTheNewSize) {
     startWith(OptionsBytesWith(5, 1));
-    baza().table().selectRow1(5);
+    baza().table().selectStationRow(5);
     chart().resize(400, 300);
     QApplication::processEvents();
     EXPECT_TRUE(
@@ -121,7 +121,7 @@ TEST_F(ChartWindows, ExtraWindowsFillInTurn) {
     startWith(OptionsBytesWith(5, 1));
     browse();
     for (int pick : {1, 2, 3, 4, 5}) {
-        baza().table().selectRow1(pick);
+        baza().table().selectStationRow(pick);
         mapa().chartInNewWindow().trigger();
     }
     // Stations 1..4 went to windows 1..4, and the fifth replaced window 1.
@@ -137,7 +137,7 @@ TEST_F(ChartWindows, ExtraWindowsFillInTurn) {
     QApplication::processEvents();
     QTest::mouseClick(&third.surface(), Qt::LeftButton);
     EXPECT_EQ(state->NastepneOkno, 3);
-    baza().table().selectRow1(6);
+    baza().table().selectStationRow(6);
     mapa().chartInNewWindow().trigger();
     EXPECT_EQ(state->WykresyDodatkowe[3].Nazwa.view(), "Stacja 6");
     EXPECT_EQ(state->NastepneOkno, 4);
@@ -156,7 +156,7 @@ TEST_F(ChartWindows, OnlyBrowsingFillsAnExtraWindow) {
 TEST_F(ChartWindows, AClickShowsTheFiguresAndASecondHidesThem) {
     startWith(OptionsBytesWith(5, 1));
     browse();
-    baza().table().selectRow1(1);
+    baza().table().selectStationRow(1);
     state->Wybrane[0].SrT = -10.5f;
     mapa().chartInNewWindow().trigger();
     ExtraChartWindow& first = program->extraChart(1);
@@ -182,7 +182,7 @@ TEST_F(ChartWindows, AClickShowsTheFiguresAndASecondHidesThem) {
 
 TEST_F(ChartWindows, MovingOverTheChartMarksItsStationOnTheMap) {
     startWith(OptionsBytesWith(5, 1));
-    baza().table().selectRow1(2);
+    baza().table().selectStationRow(2);
     mapa().markerLabel(1).move(0, 0);
     baza().setStationLabel("");
     QMouseEvent move(QEvent::MouseMove, QPointF(30, 30),
@@ -208,7 +208,7 @@ TEST_F(ChartWindows, OnlyTheLeftButtonTogglesTheFigures) {
 TEST_F(ChartWindows, ExtraWindowsFollowANewScaleAtOnce) {
     startWith(OptionsBytesWith(5, 1));
     browse();
-    baza().table().selectRow1(2);
+    baza().table().selectStationRow(2);
     mapa().chartInNewWindow().trigger();
     ExtraChartWindow& first = program->extraChart(1);
     first.resize(300, 200);

@@ -85,7 +85,7 @@ protected:
     Platform platform{{1024, 768}, &mainPlayer, &mapPlayer, &random, &messages};
     std::unique_ptr<Program> program;
 
-    ProgramFixture() { state->Folder = folder.path(); }
+    ProgramFixture() { state->folder = folder.path(); }
 
     void writeStations(const std::vector<TStacja>& stations) {
         folder.write("Baza.txt", database::FormatStations(stations));

@@ -106,7 +106,7 @@ TEST_F(MapWindow, PointingShowsTheNearestStationOnlyWhenItChanges) {
     EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "Polnoc");
 
     // The table chooses another station; pointing at the one picked last changes nothing.
-    baza().table().selectRow1(4);
+    baza().table().selectStationRow(4);
     EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "Wschodnia");
     moveOver(2.0f, 100.0f);
     EXPECT_EQ(state->Wybrane[0].Nazwa.view(), "Wschodnia");
@@ -427,7 +427,7 @@ TEST_F(MapWindow, AbsurdCoordinatesStayFarOffAndHarmless) {
     startWith({at("A", 10.0f, 10.0f), far});
     browse();
     resizeClient(720, 352);
-    baza().table().selectRow1(2);
+    baza().table().selectStationRow(2);
     QPoint marker = mapa().markerLabel(1).pos();
     EXPECT_LE(std::abs(marker.x()), FarOffMap + 10);
     EXPECT_LE(std::abs(marker.y()), FarOffMap + 10);

@@ -28,7 +28,7 @@ protected:
         start();
     }
     int shownWidth() { return program->Fotografia().picture().image().width(); }
-    void choose(int row) { baza().table().selectRow1(row); }
+    void choose(int row) { baza().table().selectStationRow(row); }
 };
 
 TEST_F(Photographs, WithTheSwitchOffNothingChanges) {

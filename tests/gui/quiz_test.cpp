@@ -57,7 +57,7 @@ TEST_F(QuizWindows, F3OpensTheTestWithItsControls) {
     EXPECT_TRUE(baza().keyPreview());
     EXPECT_EQ(mainPlayer.played.front(), "starttest.wav");
     // The test's arrangement: the main window across the top half.
-    EXPECT_EQ(baza().frameGeometry(), ToQRect(UkladTestu(platform.screen).main));
+    EXPECT_EQ(baza().frameGeometry(), ToQRect(TestWindowRects(platform.screen).main));
 }
 
 TEST_F(QuizWindows, AMarkerDroppedOnItsChartsSlotIsRight) {

@@ -42,7 +42,7 @@ protected:
         chart().show();
         chart().resize(260, 200);
         QApplication::processEvents();
-        baza().table().selectRow1(1);
+        baza().table().selectStationRow(1);
         QApplication::processEvents();
     }
     TWykres& chart() { return program->Wykres(); }

@@ -144,7 +144,7 @@ TEST_F(Startup, OptionMarksFollowTheFile) {
     for (const auto& c : cases) {
         folder.write("Konf.bin", c.bytes);
         state = std::make_unique<ProgramState>();
-        state->Folder = folder.path();
+        state->folder = folder.path();
         start();
         const MainMenu& menu = baza().menu();
         for (int n = 1; n <= 3; ++n)

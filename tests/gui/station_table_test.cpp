@@ -113,7 +113,7 @@ TEST_F(StationTable, ArrowKeysChooseEveryStationPassed) {
     startWithThree();
     StationTableView& table = baza().table();
     table.setFocus();
-    table.selectRow1(1);
+    table.selectStationRow(1);
     std::vector<std::string> chosen;
     QObject::connect(&table, &StationTableView::stationChosen,
                      [&] { chosen.push_back(state->Wybrane[0].Nazwa.str()); });
@@ -128,13 +128,13 @@ TEST_F(StationTable, ArrowKeysChooseEveryStationPassed) {
 
 TEST_F(StationTable, TheHintCarriesTheChosenFigures) {
     startWithThree();
-    baza().table().selectRow1(1);
+    baza().table().selectStationRow(1);
     EXPECT_EQ(baza().bottomLabel().toolTip(), "Kraków: SO=678 ŚT=8.1 AT=21.2");
 }
 
 TEST_F(StationTable, SortingFromTheMenuAndThePopupRefillsTheTable) {
     startWithThree();
-    baza().table().selectRow1(1);
+    baza().table().selectStationRow(1);
     baza().menu().sortKeys[1]->trigger(); // by name: Accra, Kraków, Quito
     EXPECT_EQ(cell(1, 1), "Accra");
     EXPECT_EQ(cell(3, 1), "Quito");
@@ -198,7 +198,7 @@ TEST_F(StationTable, TheStatisticsCountOnEachUse) {
 TEST_F(StationTable, OnlyTheLeftButtonOnACellChoosesAndTheRightOneOpensThePopup) {
     startWithThree();
     StationTableView& table = baza().table();
-    table.selectRow1(1);
+    table.selectStationRow(1);
     int popups = 0;
     QObject::connect(&table, &StationTableView::popupRequested, [&] { ++popups; });
 

@@ -40,7 +40,7 @@ TEST_F(PixelRatioChange, TheChartIsDrawnAgainAtTheNewScreensResolution) {
     chart.show();
     chart.resize(260, 200);
     QApplication::processEvents();
-    baza().table().selectRow1(2);
+    baza().table().selectStationRow(2);
     const TStacja& station = state->Stacje[2];
     const ChartOptions options = ChartOptionsOf(*state);
     const RasterCanvas logical = chart.surface().canvas();
