@@ -2,11 +2,7 @@
 
 #include "data/database_format.h"
 #include "data/station.h"
-
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
-#include <unistd.h>
+#include "temp_folder.h"
 
 #include <random>
 #include <string>
@@ -52,20 +48,9 @@ std::vector<TStacja> thousandStations() {
 }
 
 // A scratch folder holding a "Baza.txt" of those thousand stations, removed afterwards.
-class DatabaseFolder {
+class DatabaseFolder : public TempFolder {
 public:
-    DatabaseFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "aurivel-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-        std::ofstream(path / "Baza.txt", std::ios::binary)
-            << database::FormatStations(thousandStations());
-    }
-    ~DatabaseFolder() { std::filesystem::remove_all(path); }
-    DatabaseFolder(const DatabaseFolder&) = delete;
-    DatabaseFolder& operator=(const DatabaseFolder&) = delete;
-    std::filesystem::path path;
+    DatabaseFolder() { write("Baza.txt", database::FormatStations(thousandStations())); }
 };
 
 } // namespace

@@ -23,7 +23,7 @@ void BM_WczytajBaze(benchmark::State& bench) {
     auto Stacje = std::make_unique<StationArray>();
     int count = 0;
     for (auto _ : bench) {
-        count = LoadStations(folder.path / DatabaseFileName, *Stacje).value_or(0);
+        count = LoadStations(folder.path() / DatabaseFileName, *Stacje).value_or(0);
         benchmark::DoNotOptimize(count);
     }
     if (count != MaxStations) bench.SkipWithError("did not read 1000 stations");

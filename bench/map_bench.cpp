@@ -19,14 +19,12 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 struct Browsing {
-    std::filesystem::path folder;
+    DatabaseFolder folder;
     SilentPlayer player;
     SilentMessages messages;
     MersenneRandom random{1};
@@ -35,13 +33,7 @@ struct Browsing {
     std::unique_ptr<Program> program;
 
     Browsing() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "aurivel-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
-        std::ofstream(folder / "Baza.txt", std::ios::binary)
-            << database::FormatStations(thousandStations());
-        state->folder = folder;
+        state->folder = folder.path();
         program = std::make_unique<Program>(*state, platform);
         program->start();
         program->logic().modes.Przegldanie2Click();
@@ -49,10 +41,8 @@ struct Browsing {
         program->Mapa().resize(1382, 620);
         QApplication::processEvents();
     }
-    ~Browsing() {
-        program.reset();
-        std::filesystem::remove_all(folder);
-    }
+    // The windows close before their folder goes.
+    ~Browsing() { program.reset(); }
     // Every station's point on the map, as after the window's first second.
     void placeAllPoints() {
         for (int tick = 0; tick < 21; ++tick)

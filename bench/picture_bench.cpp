@@ -8,13 +8,13 @@
 #include "widgets/stretched_picture.h"
 
 #include "bench_platform.h"
+#include "temp_folder.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -22,26 +22,20 @@ const std::filesystem::path SharedData = AURIVEL_SHARED_DATA;
 
 // The program over a copy of the shared files: it writes its options where it runs.
 struct Running : SilentPlatform {
-    std::filesystem::path folder;
+    TempFolder folder;
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
     std::unique_ptr<Program> program;
 
     Running() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "aurivel-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
         for (const char* file : {"Baza.txt", "czolo.bmp", "mapa1.bmp"})
             std::filesystem::copy_file(SharedData / file, folder / file);
-        state->folder = folder;
+        state->folder = folder.path();
         program = std::make_unique<Program>(*state, platform);
         program->start();
         QApplication::processEvents();
     }
-    ~Running() {
-        program.reset();
-        std::filesystem::remove_all(folder);
-    }
+    // The windows close before their folder goes.
+    ~Running() { program.reset(); }
 };
 
 bool HaveSharedData(benchmark::State& bench) {

@@ -24,7 +24,7 @@ struct Testing : SilentPlatform {
     std::unique_ptr<Program> program;
 
     Testing() {
-        state->folder = database.path;
+        state->folder = database.path();
         program = std::make_unique<Program>(*state, platform);
         program->start();
         QApplication::processEvents();

@@ -24,7 +24,7 @@ namespace {
 
 struct Setting : SilentPlatform {
     DatabaseFolder database;
-    const std::filesystem::path& folder = database.path;
+    const std::filesystem::path& folder = database.path();
 };
 
 void BM_CreateWindows(benchmark::State& bench) {

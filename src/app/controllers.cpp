@@ -2,7 +2,7 @@
 
 Controllers::Controllers(ProgramState& state, const Platform& platform, Views views, Timers timers)
     : photos(state, platform, views.photo), tour(views.map, timers.mapTour),
-      thematic(state, views.map, tour),
+      thematic(state, views.map, [this] { tour.ZatrzymajPrezentacje(); }),
       map(state, platform, views.map, views.main, thematic, timers.mapBlinking, timers.mapPlacing),
       extraCharts(state, platform, views.extraCharts, map),
       charts(state, platform, views.chart, photos, map, extraCharts),

@@ -1,24 +1,17 @@
 #pragma once
 
 #include "base/colour.h"
-#include "base/legend.h"
+#include "base/map_layer_view.h"
 #include "base/window_view.h"
 
 #include <filesystem>
 #include <string>
 
-class StationPoints;
-
-// The map window as the controllers see it: the map picture over the client area, the five
-// markers (1 the station in view; 1..5 the test's stations), the station points and the menus.
-// Markers are numbered 1..5; other numbers are ignored.
-class MapView : public WindowView {
+// The map window as the controllers see it: the map picture over the client area with the
+// layer view's points, legend and title, the five markers (1 the station in view; 1..5 the
+// test's stations) and the menus. Markers are numbered 1..5; other numbers are ignored.
+class MapView : public WindowView, public MapLayerView {
 public:
-    virtual int clientWidth() const = 0;
-    virtual int clientHeight() const = 0;
-
-    // The picture's place in the client area.
-    virtual PixelRect picture() const = 0;
     // The picture over the whole client area again.
     virtual void fitPicture() = 0;
     // Loads a picture file, at the latest when the window shows it; a file that cannot be
@@ -57,17 +50,4 @@ public:
     // Marks of the pop-up menu's map items and of the point sizes; 0 checks none.
     virtual void checkMapItem(int n) = 0;
     virtual void checkPointSize(int n) = 0;
-
-    // The station points, drawn over everything; shown anew by updatePoints.
-    virtual StationPoints& points() = 0;
-    virtual void updatePoints() = 0;
-
-    // A thematic layer's legend and title, drawn over the markers and under the points, and
-    // how large their texts are in the fonts they are set in.
-    virtual TextSize measureLegendText(const std::string& text, int pointSize) const = 0;
-    virtual TextSize measureTitle(const std::string& text, int pointSize) const = 0;
-    virtual void showLegend(const LegendLayout& legend) = 0;
-    virtual void hideLegend() = 0;
-    virtual void showTitle(const std::string& text, const TitleLayout& layout) = 0;
-    virtual void hideTitle() = 0;
 };

@@ -25,7 +25,6 @@ public:
     void checkColourSet(int set) override;
 
     RasterSurface& surface() { return *surface_; }
-    QMenu& popupMenu() { return *menu_; }
     QAction& firstColours() { return *firstColours_; }
     QAction& secondColours() { return *secondColours_; }
     QAction& linearScale() { return *linearScale_; }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "charts/chart_renderer.h"
-#include "cli/cli.h"
+#include "cli/command_line.h"
+#include "cli/environment.h"
 
 #include <optional>
 #include <string>

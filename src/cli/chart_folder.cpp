@@ -1,6 +1,8 @@
 #include "cli/chart_folder.h"
 
 #include "cli/chart_file.h"
+#include "cli/database.h"
+#include "cli/environment.h"
 #include "cli/file_names.h"
 #include "cli/file_writing.h"
 #include "cli/messages.h"

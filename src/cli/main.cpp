@@ -4,9 +4,11 @@
 // Only maps and worksheets need one, for the fonts of their texts: the map command is handed
 // whole to a helper beside this program, aurivel-cli-map, and the karta command to
 // aurivel-cli-karta; each is this program with Qt.
-#include "cli/cli.h"
+#include "cli/command_line.h"
+#include "cli/environment.h"
 #include "cli/messages.h"
 #include "cli/png_image.h"
+#include "cli/run.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -2,6 +2,7 @@
 
 #include "cli/map_layer.h"
 #include "cli/map_picture.h"
+#include "cli/map_request.h"
 #include "draw/system_colours.h"
 
 #include <QBuffer>
@@ -56,7 +57,7 @@ std::optional<std::string> Svg(const MapPicture& view, const QImage& picture) {
 
 } // namespace
 
-cli::DrawnMap DrawMapFile(const cli::MapRequest& request) {
+cli::DrawnFile DrawMapFile(const cli::MapRequest& request) {
     const std::string name = request.picture.filename().string();
     QImage picture;
     if (!picture.load(QString::fromStdString(request.picture.string())))

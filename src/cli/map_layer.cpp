@@ -1,13 +1,12 @@
 #include "cli/map_layer.h"
 
-#include "base/map_view.h"
-#include "base/platform.h"
+#include "base/map_layer_view.h"
 #include "base/program_state.h"
-#include "cli/cli.h"
+#include "cli/database.h"
+#include "cli/map_request.h"
 #include "map/markers.h"
 #include "map/station_points.h"
 #include "map/thematic_controller.h"
-#include "map/tour_controller.h"
 
 #include <algorithm>
 #include <memory>
@@ -15,16 +14,6 @@
 namespace cli {
 
 namespace {
-
-// The tour never runs here; stopping it only has to find a timer.
-class IdleTimer : public Timer {
-public:
-    void setInterval(int milliseconds) override { interval_ = milliseconds; }
-    int interval() const override { return interval_; }
-
-private:
-    int interval_ = 0;
-};
 
 ThematicController::Layer AnnualLayer(MapLayer layer) {
     using Layer = ThematicController::Layer;
@@ -47,7 +36,7 @@ ThematicController::Layer AnnualLayer(MapLayer layer) {
 }
 
 // The map window's resize (picture, calibration, base size) with every point placed.
-void PrepareState(const MapRequest& request, MapView& view, ProgramState& state) {
+void PrepareState(const MapRequest& request, MapLayerView& view, ProgramState& state) {
     const Database& database = request.database;
     state.folder = database.folder;
     state.Stacje = database.Stacje;
@@ -55,7 +44,6 @@ void PrepareState(const MapRequest& request, MapView& view, ProgramState& state)
     state.Konfiguracja = request.Konfiguracja;
     state.Tryb = 2;
 
-    view.fitPicture();
     const PixelRect picture = view.picture();
     state.calibration = KalibrujMape(picture.width, picture.height);
     state.RozmiarBazowy = BaseSize(view.clientWidth(), view.clientHeight());
@@ -69,13 +57,11 @@ void PrepareState(const MapRequest& request, MapView& view, ProgramState& state)
 
 } // namespace
 
-void DrawMapLayer(const MapRequest& request, MapView& view) {
+void DrawMapLayer(const MapRequest& request, MapLayerView& view) {
     // The state holds a whole station array: too large for the stack.
     auto state = std::make_unique<ProgramState>();
     PrepareState(request, view, *state);
-    IdleTimer timer;
-    TourController tour(view, timer);
-    ThematicController thematic(*state, view, tour);
+    ThematicController thematic(*state, view, [] {});
     switch (request.layer) {
     case MapLayer::MonthlyTemperature:
         thematic.chooseMonthlyTemperature(request.month);

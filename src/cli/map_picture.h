@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/map_view.h"
+#include "base/map_layer_view.h"
 #include "map/station_points.h"
 
 #include <optional>
@@ -11,8 +11,8 @@ class QPainter;
 
 // The map window as a picture of width x height pixels: the map picture over all of it, and
 // what a thematic layer puts on it, painted by the window's own routines in the window's
-// order. Markers, menus and hints belong to the window on screen; here they are ignored.
-class MapPicture : public MapView {
+// order.
+class MapPicture : public MapLayerView {
 public:
     MapPicture(int width, int height);
 
@@ -25,7 +25,6 @@ public:
     int clientWidth() const override { return width_; }
     int clientHeight() const override { return height_; }
     PixelRect picture() const override { return {0, 0, width_, height_}; }
-    void fitPicture() override {}
     StationPoints& points() override { return points_; }
     void updatePoints() override {}
     TextSize measureLegendText(const std::string& text, int pointSize) const override;
@@ -34,36 +33,6 @@ public:
     void hideLegend() override { legend_.reset(); }
     void showTitle(const std::string& text, const TitleLayout& layout) override;
     void hideTitle() override { title_.reset(); }
-
-    // Nothing else of the window shows on the picture.
-    void setCaption(const std::string&) override {}
-    void place(const PixelRect&) override {}
-    void showWindow() override {}
-    void showWindowNormal() override {}
-    void showInFront() override {}
-    void hideWindow() override {}
-    bool isShown() const override { return false; }
-    bool loadPicture(const std::filesystem::path&) override { return false; }
-    void setPictureHint(const std::string&) override {}
-    void enablePictureHints(bool) override {}
-    PixelRect marker(int) const override { return {}; }
-    void moveMarker(int, int, int) override {}
-    void sizeMarker(int, int) override {}
-    void colourMarker(int, Colour) override {}
-    Colour markerColour(int) const override { return colours::Red; }
-    void showMarker(int, bool) override {}
-    void setMarkerHint(int, const std::string&) override {}
-    void setMarkerCaption(int, const std::string&) override {}
-    void startDrag(int) override {}
-    void showPointingBlocked(bool) override {}
-    void showCrossCursors() override {}
-    void showBrowseCommands(bool) override {}
-    void showDistributionMenu(bool) override {}
-    void showTourMenu(bool) override {}
-    void checkTour(bool) override {}
-    void checkTempo(int) override {}
-    void checkMapItem(int) override {}
-    void checkPointSize(int) override {}
 
 private:
     int width_;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "cli/cli.h"
-
 #include <ostream>
 #include <string>
 #include <string_view>
 
 namespace cli {
+
+inline constexpr const char* ProgramName = "aurivel-cli";
 
 // „…” quotes around a user's text, as the program's messages quote names.
 inline std::string Quoted(std::string_view text) {

@@ -1,6 +1,6 @@
 #include "cli/qt_helper.h"
 
-#include "cli/cli.h"
+#include "cli/messages.h"
 
 #include <QGuiApplication>
 #include <QString>

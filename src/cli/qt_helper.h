@@ -4,6 +4,10 @@
 
 class QGuiApplication;
 
+namespace cli {
+struct Environment;
+}
+
 // The Qt part of aurivel-cli's helpers: the application object that fonts need. It is made
 // only when a command gets as far as drawing, so a mistake on the command line is reported
 // without starting Qt. It never shows a window, so it needs no display.
@@ -24,3 +28,8 @@ private:
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QGuiApplication> application_;
 };
+
+// What a helper program draws, with Qt started on its first drawing. Each helper program
+// defines it once, with its own drawer: aurivel-cli-map in map_helper.cpp, aurivel-cli-karta
+// in worksheet_helper.cpp.
+cli::Environment HelperEnvironment(HelperApplication& qt);

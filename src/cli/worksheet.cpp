@@ -2,7 +2,7 @@
 
 #include "base/random_source.h"
 #include "base/sounds.h"
-#include "cli/cli.h"
+#include "cli/database.h"
 #include "data/cp1250.h"
 #include "data/station_text.h"
 #include "test/draw_failure.h"

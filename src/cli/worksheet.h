@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/chart_renderer.h"
 #include "data/one_based.h"
 
 #include <array>
@@ -103,6 +104,16 @@ struct WorksheetLayout {
 };
 
 WorksheetLayout MakeWorksheetLayout();
+
+// What the karta command draws: a test drawn and checked by the command, its charts as the
+// test board draws them (anonymous, the options of "Konf.bin"), its texts and its layout.
+struct WorksheetRequest {
+    const Database& database;
+    WorksheetDraw draw;
+    ChartOptions options;
+    WorksheetTexts texts;
+    WorksheetLayout layout;
+};
 
 // A seed for a sheet without --seed: from the clock, short enough to copy by hand.
 std::uint64_t ClockSeed();

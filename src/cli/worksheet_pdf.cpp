@@ -1,6 +1,9 @@
 #include "cli/worksheet_pdf.h"
 
 #include "charts/chart_renderer.h"
+#include "cli/database.h"
+#include "cli/messages.h"
+#include "cli/worksheet.h"
 #include "draw/svg_canvas.h"
 
 #include <QBuffer>

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "cli/cli.h"
+#include "cli/environment.h"
+
+namespace cli {
+struct WorksheetRequest;
+}
 
 // The karta command's drawing: the worksheet of the request as a two-page A4 PDF, its texts
 // set in Liberation Sans (embedded, so the sheet prints the same everywhere) and its charts

@@ -69,7 +69,6 @@ public:
     QWidget& clientArea() { return *client_; }
     QLabel& markerLabel(int k) { return *markers_.at(static_cast<std::size_t>(k - 1)); }
     MapOverlay& overlay() { return *overlay_; }
-    QMenu& popupMenu() { return *PopupMenu1; }
     QAction& blockPointing() { return *blokujwskazywanie; }
     QAction& chartInNewWindow() { return *Narysujwykreswnowymoknie1; }
     QAction& mapItem(int n) { return *mapItems_.at(static_cast<std::size_t>(n)); }

@@ -1,13 +1,13 @@
 #include "map/thematic_controller.h"
 
-#include "base/map_view.h"
+#include "base/map_layer_view.h"
 #include "base/program_state.h"
 #include "map/markers.h"
 #include "map/station_points.h"
 #include "map/thematic_layers.h"
-#include "map/tour_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -61,8 +61,9 @@ bool ValidMonth(int m) {
 
 } // namespace
 
-ThematicController::ThematicController(ProgramState& state, MapView& view, TourController& tour)
-    : state_(state), view_(view), tour_(tour) {}
+ThematicController::ThematicController(ProgramState& state, MapLayerView& view,
+                                       std::function<void()> stopTour)
+    : state_(state), view_(view), stopTour_(std::move(stopTour)) {}
 
 void ThematicController::hideAll() {
     view_.hideTitle();
@@ -78,7 +79,7 @@ void ThematicController::Bezstacji1Click() {
 }
 
 void ThematicController::choose(Layer layer) {
-    tour_.ZatrzymajPrezentacje();
+    stopTour_();
     if (layer == Layer::Stations)
         MapaRozmieszczenia();
     else
@@ -87,7 +88,7 @@ void ThematicController::choose(Layer layer) {
 
 void ThematicController::chooseMonthlyTemperature(int m) {
     if (!ValidMonth(m)) return;
-    tour_.ZatrzymajPrezentacje();
+    stopTour_();
     state_.Warstwa = 5;
     showLegend(LegendaTemperaturMiesiecznych(view_.picture().width, view_.picture().height,
                                              [this](const std::string& text, int points) {
@@ -98,7 +99,7 @@ void ThematicController::chooseMonthlyTemperature(int m) {
 
 void ThematicController::chooseMonthlyPrecipitation(int m) {
     if (!ValidMonth(m)) return;
-    tour_.ZatrzymajPrezentacje();
+    stopTour_();
     state_.Warstwa = 6;
     showLegend(LegendaOpadowMiesiecznych(view_.picture().width, view_.picture().height,
                                          [this](const std::string& text, int points) {

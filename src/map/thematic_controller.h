@@ -2,10 +2,10 @@
 
 #include "map/legend_layout.h"
 
+#include <functional>
 #include <string>
 
-class MapView;
-class TourController;
+class MapLayerView;
 struct ProgramState;
 
 // The map's thematic layers: the station points coloured by a climate measure, with the
@@ -25,7 +25,8 @@ public:
         DriestMonth,         // "Miesiąc najmniejszych opadów"
     };
 
-    ThematicController(ProgramState& state, MapView& view, TourController& tour);
+    // stopTour stops the station tour, which a layer command does first.
+    ThematicController(ProgramState& state, MapLayerView& view, std::function<void()> stopTour);
 
     // "Bez danych": no layer; the points, the legend and the title go. The tour goes on.
     void Bezstacji1Click();
@@ -58,8 +59,8 @@ private:
     void hideAll();
 
     ProgramState& state_;
-    MapView& view_;
-    TourController& tour_;
+    MapLayerView& view_;
+    std::function<void()> stopTour_;
     // The title label's text (what a layer set last) and the legend drawn last, whose first
     // swatch and label the title stands over.
     std::string title_ = "Tytuł mapy";

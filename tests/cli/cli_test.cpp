@@ -1,4 +1,8 @@
-#include "cli/cli.h"
+#include "cli/command_line.h"
+#include "cli/environment.h"
+#include "cli/map_request.h"
+#include "cli/run.h"
+#include "cli/station_lookup.h"
 
 #include "base/calibration.h"
 #include "cli/map_layer.h"
@@ -67,13 +71,14 @@ cli::Environment MapEnvironment(std::vector<DrawnLayer>& drawn) {
         FakeMapView view(log);
         view.width = request.size ? request.size->width : 800;
         view.height = request.size ? request.size->height : 500;
-        view.pictureRect = {};
+        // The picture covers the whole view, as on aurivel-cli's map picture.
+        view.pictureRect = {0, 0, view.width, view.height};
         cli::DrawMapLayer(request, view);
         drawn.push_back({request.picture.filename().string(), request.size, request.svg,
                          request.Konfiguracja.pointSize(), view.width, view.height,
                          view.stationPoints, view.titleShown, view.title, view.legendShown,
                          view.legend});
-        return cli::DrawnMap{std::string("map"), {}};
+        return cli::DrawnFile{std::string("map"), {}};
     };
     return environment;
 }
@@ -731,7 +736,7 @@ TEST(CliMap, ABuildOrADrawingThatCannotDrawSaysSoAndWritesNothing) {
 
     cli::Environment failing = PpmEnvironment();
     failing.drawMap = [](const cli::MapRequest&) {
-        return cli::DrawnMap{std::nullopt, "nie można odczytać obrazu mapy „mapa1.bmp”."};
+        return cli::DrawnFile{std::nullopt, "nie można odczytać obrazu mapy „mapa1.bmp”."};
     };
     r = RunIn(data, args, failing);
     EXPECT_EQ(r.status, 1);

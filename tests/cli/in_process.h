@@ -1,6 +1,7 @@
 #pragma once
 
-#include "cli/cli.h"
+#include "cli/environment.h"
+#include "cli/run.h"
 #include "draw/ppm_file.h"
 #include "draw/raster_canvas.h"
 #include "temp_folder.h"

@@ -1,6 +1,6 @@
 // aurivel-cli karta run as a teacher runs it, its PDF read back with poppler's tools as a
 // printer's driver would read it.
-#include "cli/cli.h"
+#include "cli/database.h"
 #include "cli/worksheet.h"
 #include "data/cp1250.h"
 #include "data/database_file.h"

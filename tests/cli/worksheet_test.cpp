@@ -1,7 +1,8 @@
 // The karta command's worksheet: its test drawn as the program draws it, its texts and layout,
 // and the command's line, run in the test's process with a stand-in for the PDF step.
 #include "charts/bar_colours.h"
-#include "cli/cli.h"
+#include "cli/database.h"
+#include "cli/environment.h"
 #include "cli/worksheet.h"
 #include "controller_fixture.h"
 #include "data/database_file.h"

@@ -2,6 +2,7 @@
 
 #include "names.h"
 #include "selection.h"
+#include "trim.h"
 
 #include <zlib.h>
 
@@ -108,14 +109,6 @@ bool regionCode(std::string_view part) {
     if (part.find('.') != std::string_view::npos) return true;
     return part.size() <= 4 &&
            std::none_of(part.begin(), part.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
 }
 
 std::optional<double> number(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "normals.h"
 
 #include "data/numbers.h"
+#include "trim.h"
 
 #include <charconv>
 #include <fstream>
@@ -14,14 +15,6 @@ namespace normals {
 namespace {
 
 constexpr std::int64_t MissingTenths = -999; // -99.9
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 std::vector<std::string_view> split(std::string_view line) {
     std::vector<std::string_view> fields;

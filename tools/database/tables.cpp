@@ -1,5 +1,7 @@
 #include "tables.h"
 
+#include "trim.h"
+
 #include <charconv>
 #include <stdexcept>
 #include <vector>
@@ -7,14 +9,6 @@
 namespace tables {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> fields;

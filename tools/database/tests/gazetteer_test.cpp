@@ -1,4 +1,5 @@
 #include "gazetteer.h"
+#include "temp_folder.h"
 
 #include <zlib.h>
 
@@ -116,7 +117,8 @@ TEST(Gazetteer, FindsTheNearestNamesakeInTheCountry) {
 }
 
 TEST(Gazetteer, LoadsTheCompressedFile) {
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "aurivel-stations.gz";
+    TempFolder folder;
+    const std::filesystem::path file = folder / "aurivel-stations.gz";
     gzFile out = gzopen(file.string().c_str(), "wb");
     ASSERT_TRUE(out);
     std::string text = excerpt;

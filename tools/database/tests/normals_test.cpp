@@ -1,4 +1,5 @@
 #include "normals.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -134,8 +135,8 @@ TEST(AttachExtremes, GivesEachStationTheRowsOfItsOwnKey) {
 }
 
 TEST(LoadFolder, NamesTheFileItCannotRead) {
-    std::filesystem::path empty = std::filesystem::temp_directory_path() / "aurivel-no-normals";
-    std::filesystem::create_directories(empty);
+    TempFolder folder;
+    const std::filesystem::path& empty = folder.path();
     try {
         normals::LoadFolder(empty);
         FAIL() << "no error";
@@ -152,5 +153,4 @@ TEST(LoadFolder, NamesTheFileItCannotRead) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find(normals::MaximumFile), std::string::npos) << e.what();
     }
-    std::filesystem::remove_all(empty);
 }

@@ -3,6 +3,7 @@
 // What the map tool's tests share: temporary folders, files, NetCDF fields written on the spot.
 #include "samples.h"
 #include "surface.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <netcdf.h>
@@ -26,24 +27,7 @@ namespace fs = std::filesystem;
 
 inline constexpr float Nan = std::numeric_limits<float>::quiet_NaN();
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "aurivel-maps-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using ::TempFolder;
 
 inline std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,182 @@
+#include "cli/command_line.h"
+
+#include "cli/messages.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace cli {
+
+namespace {
+
+// What each command takes: its options and its arguments.
+enum class Stations { None, One, Several };
+
+struct CommandRules {
+    const char* name;
+    std::vector<std::string> options;
+    Stations stations;
+};
+
+const CommandRules* RulesFor(const std::string& command) {
+    static const CommandRules rules[] = {
+        {"chart",
+         {"--data", "--size", "--scale", "--colours", "--format", "--output"},
+         Stations::Several},
+        {"map", {"--data", "--layer", "--month", "--map", "--size", "--output"}, Stations::None},
+        {"karta", {"--data", "--trudnosc", "--seed", "--output"}, Stations::None},
+        {"caption", {"--data"}, Stations::One},
+        {"table", {"--data", "--sort", "--sea-level"}, Stations::None},
+        {"stats", {"--data"}, Stations::None},
+    };
+    for (const CommandRules& r : rules)
+        if (command == r.name) return &r;
+    return nullptr;
+}
+
+std::optional<Failure> CheckRules(const CommandLine& line, const CommandRules& rules) {
+    for (const std::string& option : line.given)
+        if (std::find(rules.options.begin(), rules.options.end(), option) == rules.options.end())
+            return Failure{"opcja " + Quoted(option) + " nie dotyczy polecenia " +
+                               Quoted(rules.name) + ".",
+                           true};
+    if (rules.stations != Stations::None && line.arguments.empty())
+        return Failure{"polecenie " + Quoted(rules.name) + " wymaga stacji: " +
+                           (rules.stations == Stations::One
+                                ? "jej numeru w bazie albo nazwy."
+                                : "numeru w bazie, nazwy, zakresu numerów (np. 1-50) albo all."),
+                       true};
+    const std::size_t most = rules.stations == Stations::None  ? 0
+                             : rules.stations == Stations::One ? 1
+                                                               : line.arguments.size();
+    if (line.arguments.size() > most) {
+        std::string message = "zbędny argument " + Quoted(line.arguments[most]) + ".";
+        if (rules.stations == Stations::One)
+            message += " Nazwę ze spacjami ujmij w cudzysłów: \"Nowa Wieś\".";
+        return Failure{message, true};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int Fail(std::ostream& err, const Failure& failure) {
+    Report(err, failure.message);
+    if (failure.usage) err << "Pomoc: " << ProgramName << " --help\n";
+    return 1;
+}
+
+std::optional<Failure> ParseCommandLine(const std::vector<std::string>& args, CommandLine& line) {
+    struct ValueOption {
+        const char* name;
+        std::optional<std::string> CommandLine::*field;
+    };
+    const ValueOption valueOptions[] = {
+        {"--data", &CommandLine::data},     {"--size", &CommandLine::size},
+        {"--scale", &CommandLine::scale},   {"--colours", &CommandLine::colours},
+        {"--format", &CommandLine::format}, {"--output", &CommandLine::output},
+        {"-o", &CommandLine::output},       {"--sort", &CommandLine::sort},
+        {"--layer", &CommandLine::layer},   {"--month", &CommandLine::month},
+        {"--map", &CommandLine::map},       {"--trudnosc", &CommandLine::difficulty},
+        {"--seed", &CommandLine::seed},
+    };
+    bool optionsEnd = false;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
+            positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+            continue;
+        }
+        if (arg == "--sea-level") {
+            line.seaLevel = true;
+            line.given.push_back(arg);
+            continue;
+        }
+        std::string name = arg;
+        std::optional<std::string> value;
+        if (const auto equals = arg.find('=');
+            arg.starts_with("--") && equals != std::string::npos) {
+            name = arg.substr(0, equals);
+            value = arg.substr(equals + 1);
+        }
+        const auto option = std::find_if(std::begin(valueOptions), std::end(valueOptions),
+                                         [&](const ValueOption& o) { return name == o.name; });
+        if (option == std::end(valueOptions))
+            return Failure{"nieznana opcja " + Quoted(arg) + ".", true};
+        if (!value) {
+            // A forgotten value shows as the next option taking its place.
+            if (i + 1 == args.size() || args[i + 1].starts_with("--"))
+                return Failure{"opcja " + Quoted(name) + " wymaga wartości.", true};
+            value = args[++i];
+        }
+        if (value->empty()) return Failure{"opcja " + Quoted(name) + " wymaga wartości.", true};
+        line.*(option->field) = *value;
+        line.given.push_back(name == "-o" ? "--output" : name);
+    }
+    if (!positional.empty()) {
+        line.command = positional.front();
+        line.arguments.assign(positional.begin() + 1, positional.end());
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> CheckCommand(const CommandLine& line) {
+    if (line.command.empty())
+        return Failure{"nie podano polecenia (chart, map, karta, caption, table albo stats).",
+                       true};
+    const CommandRules* rules = RulesFor(line.command);
+    if (!rules) return Failure{"nieznane polecenie " + Quoted(line.command) + ".", true};
+    return CheckRules(line, *rules);
+}
+
+std::string CommandName(const std::vector<std::string>& args) {
+    CommandLine line;
+    if (ParseCommandLine(args, line) || line.help) return {};
+    return line.command;
+}
+
+std::optional<int> SmallNumber(std::string_view text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::optional<Size> ParseSize(std::string_view text) {
+    const auto cross = text.find_first_of("xX");
+    if (cross == std::string_view::npos) return std::nullopt;
+    const std::optional<int> width = SmallNumber(text.substr(0, cross));
+    const std::optional<int> height = SmallNumber(text.substr(cross + 1));
+    if (!width || !height) return std::nullopt;
+    if (*width < 1 || *width > LargestSide || *height < 1 || *height > LargestSide)
+        return std::nullopt;
+    return Size{*width, *height};
+}
+
+Failure BadSize(const std::string& text, const char* example) {
+    return {"zły rozmiar " + Quoted(text) + ": podaj szerokość i wysokość w pikselach, np. " +
+                example + ", każdą od 1 do " + std::to_string(LargestSide) + ".",
+            true};
+}
+
+bool EndsWith(std::string_view path, std::string_view extension) {
+    if (path.size() < extension.size()) return false;
+    std::string tail(path.substr(path.size() - extension.size()));
+    for (char& c : tail)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    return tail == extension;
+}
+
+} // namespace cli

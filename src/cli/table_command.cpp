@@ -1,0 +1,56 @@
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/database.h"
+#include "cli/messages.h"
+#include "data/cp1250.h"
+#include "data/sea_level.h"
+#include "data/sort.h"
+#include "data/table_texts.h"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+
+namespace cli {
+
+namespace {
+
+// A table cell as one field of a tab-separated line.
+std::string Field(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    return text;
+}
+
+} // namespace
+
+int RunTable(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    std::optional<int> key;
+    if (line.sort) {
+        key = SmallNumber(*line.sort);
+        if (!key || *key < FirstSortKey || *key > LastSortKey)
+            return Fail(err, {"zły klucz sortowania " + Quoted(*line.sort) +
+                                  ": podaj liczbę od 1 do 32 (lista kluczy w pomocy).",
+                              true});
+    }
+    std::string problem;
+    const std::unique_ptr<Database> database = LoadDatabase(line.data.value_or(""), problem);
+    if (!database) return Fail(err, {problem});
+    // Reduced first, then sorted: a sort by temperature then orders the values shown, as
+    // when the user switches the reduction on and sorts afterwards.
+    if (line.seaLevel) ReduceToSeaLevel(database->Stacje, database->LiczbaStacji);
+    if (key) SortStations(database->Stacje, database->LiczbaStacji, *key);
+
+    for (int column = 0; column < TableColumns; ++column)
+        out << (column ? "\t" : "") << TableHeading(column);
+    out << "\n";
+    for (int i = 1; i <= database->LiczbaStacji; ++i) {
+        out << TableRowNumber(i);
+        for (int column = 1; column < TableColumns; ++column)
+            out << "\t" << Field(cp1250::ToUtf8(TableCell(database->Stacje[i], column)));
+        out << "\n";
+    }
+    return 0;
+}
+
+} // namespace cli

@@ -1,0 +1,71 @@
+#include "cli/command_line.h"
+
+namespace cli {
+
+std::string Usage() {
+    return R"(Użycie: aurivel-cli [--data FOLDER] POLECENIE [ARGUMENTY]
+
+Czyta bazę stacji „Baza.txt”, opcje „Konf.bin” i obrazy map z bieżącego folderu albo
+z folderu podanego w --data i niczego w nim nie zmienia. Tekst wypisuje w UTF-8.
+
+Polecenia:
+  chart STACJA --size SZERxWYS [--scale lin|log] [--colours 1|2] -o PLIK
+      Zapisuje wykres klimatyczny stacji tak, jak pokazuje go okno wykresu o obszarze
+      SZER x WYS pikseli (każdy wymiar od 1 do 10000): do pliku PNG, a gdy nazwa PLIKU
+      kończy się na .svg, do pliku SVG. Skala opadów (lin: liniowa, log: logarytmiczna)
+      i zestaw kolorów słupków opadowych są domyślnie takie, jak w „Konf.bin”.
+  chart STACJA... --size SZERxWYS [--scale lin|log] [--colours 1|2] [--format png|svg]
+        -o FOLDER/
+      Zapisuje wykresy wielu stacji do FOLDERU (tworzy go, jeśli go nie ma), każdy
+      w osobnym pliku nazwanym numerem i nazwą stacji, np. 0042-Krakow.png, i wypisuje
+      nazwy zapisanych plików. Stacje podaje się numerami, nazwami, zakresami numerów
+      (np. 1-50) albo słowem all (wszystkie). Format: png (domyślnie) albo svg.
+  map --layer WARSTWA [--month 1..12] [--map 1|2|3] [--size SZERxWYS] -o PLIK
+      Zapisuje mapę tematyczną tak, jak pokazuje ją okno mapy o obszarze SZER x WYS
+      pikseli: obraz mapy „mapa<n>.bmp” z punktami stacji w kolorach warstwy, legendą
+      i tytułem, do pliku PNG albo SVG (gdy nazwa PLIKU kończy się na .svg). Bez --map
+      mapa jest ta wybrana w „Konf.bin”, bez --size rozmiar jest rozmiarem obrazu mapy;
+      wielkość punktów stacji jest taka, jak w „Konf.bin”. WARSTWA to jedna z:
+        opady                 roczna suma opadów
+        temperatura           średnia temperatura roczna
+        amplituda             roczna amplituda temperatury
+        najcieplejszy         najcieplejszy miesiąc
+        najchlodniejszy       najchłodniejszy miesiąc
+        najwilgotniejszy      miesiąc największych opadów
+        najsuchszy            miesiąc najmniejszych opadów
+        temperatura-miesiaca  średnia temperatura miesiąca podanego w --month
+        opady-miesiaca        suma opadów miesiąca podanego w --month
+      --month (1 styczeń, ..., 12 grudzień) podaje się tylko przy dwóch ostatnich.
+  karta [--trudnosc 1|2|3] [--seed ZIARNO] -o PLIK.pdf
+      Zapisuje kartę pracy do wydruku (PDF, A4): cztery klimatogramy bez podpisów
+      z testu wylosowanego tak, jak losuje go „Test F3”, linię na odpowiedź pod każdym
+      i listę pięciu stacji do wyboru (jedna nie pasuje do żadnego wykresu); na drugiej
+      stronie odpowiedzi dla nauczyciela. Poziom trudności testu: 1 łatwy, 2 losowy,
+      3 trudny, domyślnie taki, jak w „Konf.bin”. Wypisuje ziarno losowania („Ziarno: N”,
+      jest też na karcie): --seed N z tymi samymi danymi daje tę samą kartę.
+  caption STACJA
+      Wypisuje podpis stacji: nazwę, położenie, wysokość, współrzędne, strefę i typ.
+  table [--sort KLUCZ] [--sea-level]
+      Wypisuje tabelę stacji: wiersz nagłówków, potem wiersz na stację, 35 kolumn
+      rozdzielonych tabulatorami. --sea-level: temperatury zredukowane do poziomu morza;
+      --sort KLUCZ: baza posortowana według klucza (po redukcji, gdy podano obie opcje).
+  stats
+      Wypisuje statystykę rozmieszczenia stacji według stref klimatycznych i półkul.
+
+STACJA to numer stacji w bazie (1, 2, ...) albo jej nazwa, np. "Kraków"; nazwa może
+mieć inną wielkość liter, jeśli wskazuje jedną stację. Nazwę ze spacjami ujmij
+w cudzysłów. Gdy któregoś wykresu nie da się zapisać, pozostałe są zapisywane dalej
+(chyba że zabraknie miejsca albo folder nie przyjmuje plików), a kod wyjścia to 1.
+
+Klucze sortowania:
+   1 nazwa             2 położenie          3 szerokość geograficzna
+   4 długość geogr.    5 wysokość           6 średnia temperatura roczna
+   7 amplituda temperatury                  8 roczna suma opadów
+   9..20 temperatura miesiąca (9 styczeń, ..., 20 grudzień)
+  21..32 opady miesiąca (21 styczeń, ..., 32 grudzień)
+
+Kod wyjścia: 0 gdy się udało, 1 przy błędzie (opis błędu na standardowym wyjściu błędów).
+)";
+}
+
+} // namespace cli
