@@ -1,5 +1,7 @@
 #include "app/controllers.h"
 
+#include "base/map_view.h"
+
 Controllers::Controllers(ProgramState& state, const Platform& platform, Views views, Timers timers)
     : photos(state, platform, views.photo), tour(views.map, timers.mapTour),
       thematic(state, views.map, [this] { tour.ZatrzymajPrezentacje(); }),

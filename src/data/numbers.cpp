@@ -52,14 +52,6 @@ std::int64_t Mod(std::int64_t a, std::int64_t b) {
     return a % b;
 }
 
-std::int32_t SaturateToInt32(std::int64_t x) {
-    if (x > std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
-    if (x < std::numeric_limits<std::int32_t>::min())
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(x);
-}
-
 std::string OneDecimal(double value, int width) {
     if (std::isnan(value)) return padLeft("NaN", width);
     if (std::isinf(value)) return padLeft(value > 0 ? "Inf" : "-Inf", width);

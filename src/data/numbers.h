@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 // The program's arithmetic and number formats, shared by every window and tool.
@@ -24,7 +25,14 @@ std::int64_t Div(std::int64_t a, std::int64_t b);
 std::int64_t Mod(std::int64_t a, std::int64_t b);
 
 // The nearest 32-bit value: what a sum or product becomes when stored in a 32-bit field.
-std::int32_t SaturateToInt32(std::int64_t x);
+// Inline: it sits in the inner loops of the sea-level reduction and the sort keys.
+inline std::int32_t SaturateToInt32(std::int64_t x) {
+    if (x > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (x < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(x);
+}
 
 // Single precision, for the quantities kept as 32-bit floats.
 using Single = float;
