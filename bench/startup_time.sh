@@ -20,8 +20,9 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session > /dev/
 fi
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
-data="${2:-$build/run}"
+# Absolute: each run starts from inside the data folder.
+build="$(cd "${1:-$root/build}" && pwd)"
+data="$(cd "${2:-$build/run}" && pwd)"
 runs="${RUNS:-30}"
 probe="$build/bench/startup_probe"
 bare="$build/bench/bare_window"
