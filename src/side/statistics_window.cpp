@@ -3,6 +3,7 @@
 #include "side/statistics.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTableWidget>
 
 namespace {
@@ -42,6 +43,11 @@ QTableWidget& TStatystyka::grid() {
         StringGrid1->setItem(0, c, headingCell(StatisticsColumnHeading(c)));
     for (int r = 1; r < Rows; ++r)
         StringGrid1->setItem(r, 0, headingCell(StatisticsRowHeading(r)));
+    // The current cell starts on the first count, as in any grid with fixed cells: left unset,
+    // the view would make the corner heading current when the grid takes the keyboard and
+    // draw it unlike the other headings.
+    StringGrid1->selectionModel()->setCurrentIndex(StringGrid1->model()->index(1, 1),
+                                                  QItemSelectionModel::NoUpdate);
     placeGrid();
     StringGrid1->show();
     return *StringGrid1;

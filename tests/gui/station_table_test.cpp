@@ -195,6 +195,29 @@ TEST_F(StationTable, TheStatisticsCountOnEachUse) {
     EXPECT_EQ(grid.columnWidth(3), 80);
 }
 
+// The heading cells look alike, the corner one too: none of them is ever the current cell.
+TEST_F(StationTable, TheStatisticsHeadingsAllHaveTheHeadingColour) {
+    startWithThree();
+    baza().menu().statistics->trigger();
+    QTableWidget& grid = program->Statystyka().grid();
+    // With the keyboard in the grid, as when the pupil has clicked into the window.
+    QApplication::setActiveWindow(&program->Statystyka());
+    grid.setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_TRUE(WaitUntil([&] { return grid.hasFocus(); }));
+    const QImage shown = grid.viewport()->grab().toImage();
+    // The right end of each heading cell, clear of its text.
+    auto headingColour = [&](int row, int column) {
+        const QRect cell = grid.visualRect(grid.model()->index(row, column));
+        return shown.pixelColor(cell.right() - 3, cell.center().y());
+    };
+    const QColor heading = grid.item(0, 1)->background().color();
+    EXPECT_EQ(headingColour(0, 1), heading);
+    EXPECT_EQ(headingColour(0, 0), heading);
+    EXPECT_EQ(headingColour(1, 0), heading);
+    EXPECT_NE(grid.currentRow(), 0);
+    EXPECT_NE(grid.currentColumn(), 0);
+}
+
 TEST_F(StationTable, OnlyTheLeftButtonOnACellChoosesAndTheRightOneOpensThePopup) {
     startWithThree();
     StationTableView& table = baza().table();
