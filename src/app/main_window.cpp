@@ -143,6 +143,9 @@ void TBaza::setCurrentRow(int row) {
 void TBaza::showTable(bool shown) {
     StringGrid1->setVisible(shown);
     Label1->setVisible(shown);
+    // The table takes the keyboard from the client area it covers, so the arrow keys move
+    // in it at once; in a window that is not active it gets it when the window is.
+    if (shown) StringGrid1->setFocus(Qt::OtherFocusReason);
 }
 
 void TBaza::setStationLabel(const std::string& text) {

@@ -3,7 +3,9 @@
 #include "app/station_table_view.h"
 #include "base/window_arrangements.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 class BrowseMode : public ProgramFixture {
 protected:
@@ -33,6 +35,24 @@ TEST_F(BrowseMode, ShowsTheTableAndTheWindowsAroundIt) {
     EXPECT_FALSE(baza().keyPreview());
     EXPECT_EQ(state->BiezacaStacja, 1);
     EXPECT_EQ(mainPlayer.played.back(), "Przeg.wav");
+}
+
+// The arrow keys move in the table at once after F2, without a click into it first.
+TEST_F(BrowseMode, TheTableHasTheKeyboardAfterF2) {
+    writeSampleStations(5);
+    start();
+    baza().show();
+    QApplication::setActiveWindow(&baza());
+    ASSERT_TRUE(WaitUntil([this] { return QApplication::focusWidget() != nullptr; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    waitUntilPlaced();
+    ASSERT_EQ(state->Tryb, 2);
+    // The main window, where F2 was pressed, is the active one.
+    QApplication::setActiveWindow(&baza());
+    ASSERT_TRUE(WaitUntil([this] { return QApplication::focusWidget() != nullptr; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(baza().table().currentRow(), 2);
+    EXPECT_EQ(state->Wybrane[0], state->Stacje[2]);
 }
 
 TEST_F(BrowseMode, TheFirstBrowseShowsStationOne) {
