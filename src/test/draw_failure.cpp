@@ -62,8 +62,12 @@ std::string EasyReason(const StationArray& Stacje, int count) {
                               "chłodnej, kolejno na przemian na obu półkulach. ";
     bool north = Exists(Stacje, count, 1, Hemisphere::North);
     bool south = Exists(Stacje, count, 1, Hemisphere::South);
-    if (!north && !south)
-        return needs + "W bazie nie ma żadnej stacji strefy równikowej poza samym równikiem.";
+    if (!north && !south) {
+        if (!Exists(Stacje, count, 1, Hemisphere::Any))
+            return needs + "W bazie nie ma żadnej stacji strefy równikowej.";
+        return needs + "Stacje strefy równikowej w bazie leżą tylko na samym równiku, a test "
+                       "zaczyna od jednej z nich na półkuli północnej albo południowej.";
+    }
     std::vector<std::string> reasons;
     for (bool start : {true, false}) {
         if (start ? !north : !south) continue;

@@ -60,11 +60,19 @@ TEST(DrawFailureReason, ZoneSixStandsInForTheFifthAfterASouthernStart) {
     EXPECT_TRUE(Says(reason, "Spróbuj")) << reason;
 }
 
-TEST(DrawFailureReason, AnEquatorOnlyZoneOneStartsNoChain) {
-    std::vector<TStacja> stations = SpreadStations();
-    for (TStacja& s : stations)
+// No chain can start: one message for each cause, saying only what is true.
+TEST(DrawFailureReason, NoZoneOneStationOffTheEquatorStartsNoChain) {
+    std::vector<TStacja> onTheEquator = SpreadStations();
+    for (TStacja& s : onTheEquator)
         if (s.Strefa == 1) s.Szer = 0;
-    EXPECT_TRUE(Says(GivenDatabase(stations).reason(1), "poza samym równikiem"));
+    const std::string equator = GivenDatabase(onTheEquator).reason(1);
+    EXPECT_TRUE(Says(equator, "leżą tylko na samym równiku")) << equator;
+
+    std::vector<TStacja> none = SpreadStations();
+    std::erase_if(none, [](const TStacja& s) { return s.Strefa == 1; });
+    const std::string missing = GivenDatabase(none).reason(1);
+    EXPECT_TRUE(Says(missing, "W bazie nie ma żadnej stacji strefy równikowej.")) << missing;
+    EXPECT_FALSE(Says(missing, "równiku")) << missing;
 }
 
 TEST(DrawFailureReason, OtherDifficultiesAndAnEmptyDatabase) {
