@@ -47,7 +47,7 @@ QTableWidget& TStatystyka::grid() {
     // the view would make the corner heading current when the grid takes the keyboard and
     // draw it unlike the other headings.
     StringGrid1->selectionModel()->setCurrentIndex(StringGrid1->model()->index(1, 1),
-                                                  QItemSelectionModel::NoUpdate);
+                                                   QItemSelectionModel::NoUpdate);
     placeGrid();
     StringGrid1->show();
     return *StringGrid1;

@@ -51,7 +51,8 @@ void AnswerController::answer(const std::string& caption, int slot) {
         parts_.board.OpiszZnacznik(n);
     }
     board_.setSlotCaption(slot, cp1250::ToUtf8(outcome.slotCaption));
-    board_.setGradeCaption(cp1250::ToUtf8(outcome.gradeCaption));
+    test_.gradeCaption = outcome.gradeCaption;
+    board_.setGradeCaption(cp1250::ToUtf8(test_.gradeCaption));
 }
 
 void AnswerController::dropOnSlot(int slot, int marker) {
@@ -95,7 +96,8 @@ void AnswerController::FormKeyPress(int character) {
 }
 
 void AnswerController::FormKeyDown(int virtualKey) {
-    if (state_.Tryb != 3) return;
+    // After a first draw that failed the board is empty: there is no slot to frame.
+    if (state_.Tryb != 3 || !test_.open) return;
     if (virtualKey == LeftKey || virtualKey == RightKey) {
         parts_.board.ZaznaczPole(test_.PoprzedniePole, system_colours::ButtonFace);
         test_.ZaznaczonePole = virtualKey == LeftKey ? SlotToLeft(test_.ZaznaczonePole)

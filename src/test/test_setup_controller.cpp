@@ -78,10 +78,11 @@ bool TestSetupController::draw() {
         views_.board.setGradeCaption(cp1250::ToUtf8(result->gradeCaption));
         return true;
     }
-    // No test on stations the draw did not give. A test that was open stays as it was;
-    // without one, the board stays empty and nothing can be answered.
-    views_.board.setGradeCaption(Utf8(test_texts::DrawFailedCaption));
-    if (!testOpen_) {
+    // No test on stations the draw did not give. A test that was open stays as it was, its
+    // grade in the menu; without one, the board stays empty and nothing can be answered.
+    views_.board.setGradeCaption(
+        Utf8(test_.open ? test_.gradeCaption : std::string(test_texts::DrawFailedCaption)));
+    if (!test_.open) {
         for (int k = 1; k <= 4; ++k) {
             test_.slotCaptions[k].clear();
             views_.board.setSlotCaption(k, "");
@@ -100,7 +101,8 @@ void TestSetupController::open() {
         parts_.board.OpiszZnacznik(k);
     }
     parts_.board.RysujPlansze();
-    views_.board.setGradeCaption(cp1250::ToUtf8(OpeningGradeCaption()));
+    test_.gradeCaption = OpeningGradeCaption();
+    views_.board.setGradeCaption(cp1250::ToUtf8(test_.gradeCaption));
     test_.KolejnoscStacji = RandomOrder(*platform_.random);
     parts_.map.RozmiescZnaczniki();
     test_.PozycjaWKolejnosci = 1;
@@ -115,5 +117,5 @@ void TestSetupController::open() {
     views_.map.showCrossCursors();
     views_.board.takeFocus();
     parts_.map.showCaption(state_.Wybrane[state_.BiezacaStacja]);
-    testOpen_ = true;
+    test_.open = true;
 }

@@ -60,5 +60,4 @@ private:
     Views views_;
     Parts parts_;
     // A test has been opened in this run: its board and markers stand.
-    bool testOpen_ = false;
 };

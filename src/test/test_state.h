@@ -41,5 +41,12 @@ struct TestState {
     // placed there correctly.
     OneBased<std::string, 4> slotCaptions{};
 
+    // Whether a test is on the board: set by the first draw that succeeds. A draw that fails
+    // leaves it as it was, and without a test the keys and drops have nothing to work on.
+    bool open = false;
+    // The "Ocena" item's caption the open test has earned so far (code page 1250): what the
+    // menu shows again after a draw that failed over it.
+    std::string gradeCaption;
+
     friend bool operator==(const TestState&, const TestState&) = default;
 };

@@ -270,10 +270,13 @@ TEST_F(Quiz, AFailedDrawLeavesTheOpenTestAsItWasAndSaysWhy) {
     drop(1, 1);
     auto places = state->Wybrane;
     auto drawn = test().Wylosowane;
+    const std::string grade = main.grade;
+    ASSERT_NE(grade, "Błąd");
     // The difficulty of a foreign options file: no draw at all.
     state->Trudnosc = 4;
     logic->testSetup.TestF31Click();
-    EXPECT_EQ(main.grade, "Błąd");
+    // The menu shows what stands: the open test's grade; the box says why there is no new one.
+    EXPECT_EQ(main.grade, grade);
     ASSERT_EQ(messages.errors.size(), 1u);
     EXPECT_NE(messages.errors[0].find("Trudność testu"), std::string::npos) << messages.errors[0];
     EXPECT_EQ(test().Wylosowane, drawn);
@@ -295,10 +298,14 @@ TEST_F(QuizWithoutAGoodDatabase, AnEmptyDatabaseGivesNoTestAndNoFault) {
     EXPECT_NE(messages.errors[0].find("pusta"), std::string::npos);
     for (int k = 1; k <= 5; ++k)
         EXPECT_FALSE(map.markers[static_cast<std::size_t>(k)].shown) << k;
-    // Nothing can be answered.
+    // Nothing can be answered, and the arrow keys frame no slot on the empty board.
     logic->answers.FormKeyPress(13);
     logic->answers.dropOnSlot(1, 1);
     EXPECT_EQ(logic->test.Wynik, 0);
+    for (int key : {37, 38, 39, 40})
+        logic->answers.FormKeyDown(key);
+    EXPECT_EQ(logic->test.ZaznaczonePole, 0);
+    EXPECT_EQ(logic->test.PozycjaWKolejnosci, 0);
     EXPECT_FALSE(main.busy);
 }
 
