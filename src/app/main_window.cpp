@@ -36,6 +36,9 @@ TBaza::TBaza(const ProgramState& state, WindowPlacer& placer)
       Image1(new StretchedPicture(client_)), Label1(new QLabel(client_)),
       model_(new StationTableModel(state, this)) {
     setWindowTitle(QStringLiteral("Inicjacja..."));
+    // Hints (the station's figures, the test slots') show while another of the program's
+    // windows is active, which in browse mode is most of the time.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFont(arial(13));
     // Made once the window has its font, which the table inherits: made before, it would
     // first measure its headings in the default font.

@@ -1,10 +1,12 @@
-// Hints of the map and chart windows show while another of the program's windows is active,
-// as they do right after F2, when the main window has the keyboard.
+// Hints of every window show while another of the program's windows is active: the map's and
+// the chart's right after F2, when the main window has the keyboard; the main window's after
+// the pupil has pointed at the map.
 #include "base/window_arrangements.h"
 #include "widgets/qt_platform.h"
 
 #include "window_frames.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QToolTip>
 
@@ -67,5 +69,18 @@ TEST_F(DesktopHints, TheChartShowsItsHintWhileTheMainWindowIsActive) {
     movePointerTo(program->Wykres(), QPoint(41, 40));
     ASSERT_TRUE(WaitUntil([] { return QToolTip::isVisible(); })) << "no hint came";
     EXPECT_TRUE(QToolTip::text().startsWith("A: SO=")) << QToolTip::text().toStdString();
+    QToolTip::hideText();
+}
+
+TEST_F(DesktopHints, TheMainWindowShowsItsHintWhileTheMapIsActive) {
+    mapa().activateWindow();
+    ASSERT_TRUE(WaitUntil([this] { return mapa().isActiveWindow(); }))
+        << "the map window is the active one";
+    QLabel& label = baza().bottomLabel();
+    ASSERT_FALSE(label.toolTip().isEmpty());
+    movePointerTo(label, label.rect().center());
+    movePointerTo(label, label.rect().center() + QPoint(1, 0));
+    ASSERT_TRUE(WaitUntil([] { return QToolTip::isVisible(); })) << "no hint came";
+    EXPECT_EQ(QToolTip::text(), label.toolTip());
     QToolTip::hideText();
 }
