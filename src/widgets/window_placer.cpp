@@ -75,7 +75,13 @@ void WindowPlacer::checkWaiting() {
         Target& target = *it;
         bool framed = window.isVisible() && learnFrame(window);
         bool done = false;
-        if (window.size() != target.given) {
+        if (!window.testAttribute(Qt::WA_WState_Created) && !frame_.isNull()) {
+            // Not yet on screen, and placed before any window had shown the frame: its client
+            // area is made to fit that frame now, so that it comes on screen at its final size
+            // rather than being resized under its first contents.
+            apply(window, target.frame);
+            target.given = window.size();
+        } else if (window.size() != target.given) {
             // Someone has sized it meanwhile: it stays as it is.
             done = true;
         } else if (framed) {

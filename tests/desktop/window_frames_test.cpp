@@ -6,6 +6,7 @@
 
 #include "window_frames.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -39,6 +40,9 @@ TEST_F(DesktopWindows, TheFirstBrowseArrangesEveryFrame) {
         {&program->Wykres(), ToQRect(ChartWindowRect(screen))},
     };
     EXPECT_TRUE(WaitUntilFramesStand(expected));
+    // Browsing gives the marker its 7 x 7 pixels; the map's first show is no resize of the
+    // pupil's that would size it from the window.
+    EXPECT_EQ(mapa().markerLabel(1).size(), QSize(7, 7)) << "the marker after the first F2";
     for (const auto& [window, frame] : expected) {
         EXPECT_EQ(window->frameGeometry(), frame) << window->windowTitle().toStdString();
         if (gWindowManager.empty())
@@ -51,6 +55,7 @@ TEST_F(DesktopWindows, TheFirstBrowseArrangesEveryFrame) {
     QTest::keyClick(&baza(), Qt::Key_F2);
     waitUntilPlaced();
     EXPECT_TRUE(WaitUntilFramesStand(expected));
+    EXPECT_EQ(mapa().markerLabel(1).size(), QSize(7, 7)) << "the marker after the second F2";
     for (const auto& [window, frame] : expected)
         EXPECT_EQ(window->frameGeometry(), frame) << window->windowTitle().toStdString();
 }
