@@ -30,8 +30,8 @@ constexpr qint64 StartAllowanceMs = 2'000;
 class Playback {
 public:
     explicit Playback(const QString& path);
-    // Plays the sound to its end; returns the player's error text, empty when there was none.
-    QString run();
+    // Plays the sound to its end; returns the player's error, NoError when there was none.
+    QMediaPlayer::Error run();
 
 private:
     void onStatus(QMediaPlayer::MediaStatus status);
@@ -47,7 +47,7 @@ private:
     qint64 heardFrom_ = 0; // on clock_, the latest time the first sample can have been heard
     bool reportedEnd_ = false;
     bool finished_ = false;
-    QString failure_; // the last error the player reported
+    QMediaPlayer::Error failure_ = QMediaPlayer::NoError; // the last error the player reported
     QAudioOutput output_;
     QMediaPlayer player_; // last, so that it goes first while everything it reports to stands
 };
@@ -65,13 +65,13 @@ Playback::Playback(const QString& path) : path_(path) {
     QObject::connect(&player_, &QMediaPlayer::durationChanged, &loop_,
                      [this](qint64 duration) { onDuration(duration); });
     QObject::connect(&player_, &QMediaPlayer::errorOccurred, &loop_,
-                     [this](QMediaPlayer::Error, const QString& text) {
-                         failure_ = text;
+                     [this](QMediaPlayer::Error error, const QString&) {
+                         failure_ = error;
                          finish();
                      });
 }
 
-QString Playback::run() {
+QMediaPlayer::Error Playback::run() {
     clock_.start();
     limit_.start(static_cast<int>(LongestSoundMs));
     // Some backends report a file they cannot open before setSource() returns; playing it then
@@ -99,8 +99,16 @@ void Playback::onStatus(QMediaPlayer::MediaStatus status) {
 
 void Playback::onPosition(qint64 position) {
     // Reports that come late only move the estimate later, which errs on the side of waiting.
-    if (!reportedEnd_ && position > 0)
-        heardFrom_ = std::max(heardFrom_, clock_.elapsed() - position);
+    if (reportedEnd_ || position <= 0) return;
+    heardFrom_ = std::max(heardFrom_, clock_.elapsed() - position);
+    // The end is due when the whole length has been heard. On a busy machine the player's own
+    // end report may come late or not at all, and the program would wait for it (or for the
+    // limit, seconds later) while the sound is over; so the wait ends at the end heard,
+    // whichever comes first.
+    const qint64 duration = player_.duration();
+    if (duration > 0)
+        tail_.start(
+            static_cast<int>(std::max<qint64>(heardFrom_ + duration - clock_.elapsed(), 0)));
 }
 
 void Playback::onDuration(qint64 duration) {
@@ -113,6 +121,23 @@ void Playback::finish() {
     loop_.quit();
 }
 
+// Why a sound could not be played, in the program's words: the backend's own text is English
+// and says more about its decoder than about the file.
+QString PolishReason(QMediaPlayer::Error error) {
+    switch (error) {
+    case QMediaPlayer::FormatError:
+        return QStringLiteral("to nie jest dźwięk w obsługiwanym formacie albo plik jest "
+                              "uszkodzony");
+    case QMediaPlayer::ResourceError:
+        return QStringLiteral("nie można go odczytać jako dźwięku: plik jest niedostępny, "
+                              "uszkodzony albo w nieobsługiwanym formacie");
+    case QMediaPlayer::AccessDeniedError:
+        return QStringLiteral("brak uprawnień do odczytu");
+    default:
+        return QStringLiteral("odtwarzacz dźwięku zgłosił błąd");
+    }
+}
+
 } // namespace
 
 void QtSoundPlayer::play(const std::filesystem::path& file) {
@@ -122,11 +147,12 @@ void QtSoundPlayer::play(const std::filesystem::path& file) {
     if (QMediaDevices::audioOutputs().isEmpty()) return;
 
     busy_ = true;
-    const QString failure = Playback(QString::fromStdString(file.string())).run();
+    const QMediaPlayer::Error failure = Playback(QString::fromStdString(file.string())).run();
     busy_ = false;
 
-    if (!failure.isEmpty())
-        messages_.showError(QStringLiteral("Nie można odtworzyć pliku „%1”: %2")
-                                .arg(QString::fromStdString(file.filename().string()), failure)
-                                .toStdString());
+    if (failure != QMediaPlayer::NoError)
+        messages_.showError(
+            QStringLiteral("Nie można odtworzyć pliku „%1”: %2.")
+                .arg(QString::fromStdString(file.filename().string()), PolishReason(failure))
+                .toStdString());
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ namespace {
 
 // The ear hears in 10 ms pieces, a little after the output has played them.
 constexpr auto Tolerance = 50ms;
+// How soon after its sound's end play() returns, on a busy machine too.
+constexpr auto Promptly = 150ms;
 // How much of the output after each sound is listened to, with no event handled, so that
 // whatever it still plays of a sound after its play() has returned is heard before the next
 // sound can start.
@@ -124,6 +127,9 @@ protected:
         ASSERT_TRUE(hearing.lastSoundAfterReturn) << "the sink played nothing";
         EXPECT_LE(Ms(*hearing.lastSoundAfterReturn), Ms(Tolerance))
             << "the sound was still heard after play() had returned";
+        // Nor does it hold the program long after: a key pressed as the sound ends is handled.
+        EXPECT_GE(Ms(*hearing.lastSoundAfterReturn), -Ms(Promptly))
+            << "play() returned long after the sound had ended";
         EXPECT_GT(hearing.busyTicks, 0) << "busy() was never true while the sound played";
         EXPECT_FALSE(hearing.busyAfter);
         EXPECT_GT(hearing.paints, 0) << "the window did not repaint while the sound played";
@@ -151,6 +157,18 @@ TEST_F(PlayingOnASink, FourSoundsInARowEachReturnOnlyOnceHeardToTheEnd) {
     EXPECT_TRUE(messages_.texts.empty()) << messages_.texts.front();
 }
 
+// As long as the browse sound: each play ends with its sound, not on a timer after it.
+TEST_F(PlayingOnASink, ALongerSoundReturnsAsItEndsEveryTime) {
+    constexpr auto Length = 800ms;
+    const auto file = folder_ / "browse.wav";
+    WriteTone(file, Length, 392.0);
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE("play " + std::to_string(i));
+        ExpectPlayedToTheEnd(playAndListen(file), Length);
+    }
+    EXPECT_TRUE(messages_.texts.empty()) << messages_.texts.front();
+}
+
 TEST_F(PlayingOnASink, AMidiTuneReturnsOnlyOnceHeardToTheEnd) {
     if (qgetenv("QT_MEDIA_BACKEND") == "ffmpeg")
         GTEST_SKIP() << "Qt's FFmpeg backend has no MIDI synthesizer";
@@ -169,9 +187,17 @@ TEST_F(PlayingOnASink, AFileThatCannotBeDecodedIsReportedAndNothingPlays) {
     const Hearing hearing = playAndListen(folder_ / "broken.wav");
 
     ASSERT_EQ(messages_.texts.size(), 1u);
+    // The reason in the program's words, whichever error the backend reports; never its own
+    // English text.
     const std::string opening = "Nie można odtworzyć pliku „broken.wav”: ";
-    EXPECT_EQ(messages_.texts[0].rfind(opening, 0), 0u) << messages_.texts[0];
-    EXPECT_GT(messages_.texts[0].size(), opening.size()) << "the player's reason is missing";
+    const std::vector<std::string> reasons = {
+        "to nie jest dźwięk w obsługiwanym formacie albo plik jest uszkodzony.",
+        "nie można go odczytać jako dźwięku: plik jest niedostępny, uszkodzony albo w "
+        "nieobsługiwanym formacie.",
+        "odtwarzacz dźwięku zgłosił błąd."};
+    EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(), [&](const std::string& r) {
+        return messages_.texts[0] == opening + r;
+    })) << messages_.texts[0];
     EXPECT_FALSE(hearing.lastSoundAfterReturn);
     EXPECT_FALSE(hearing.busyAfter);
 
