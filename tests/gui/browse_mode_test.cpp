@@ -43,13 +43,13 @@ TEST_F(BrowseMode, TheTableHasTheKeyboardAfterF2) {
     start();
     baza().show();
     QApplication::setActiveWindow(&baza());
-    ASSERT_TRUE(WaitUntil([this] { return QApplication::focusWidget() != nullptr; }));
+    ASSERT_TRUE(WaitUntil([] { return QApplication::focusWidget() != nullptr; }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     waitUntilPlaced();
     ASSERT_EQ(state->Tryb, 2);
     // The main window, where F2 was pressed, is the active one.
     QApplication::setActiveWindow(&baza());
-    ASSERT_TRUE(WaitUntil([this] { return QApplication::focusWidget() != nullptr; }));
+    ASSERT_TRUE(WaitUntil([] { return QApplication::focusWidget() != nullptr; }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(baza().table().currentRow(), 2);
     EXPECT_EQ(state->Wybrane[0], state->Stacje[2]);
