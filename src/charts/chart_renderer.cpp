@@ -41,22 +41,24 @@ std::int64_t RoundSmall(long double x) {
     return static_cast<std::int64_t>(std::nearbyint(x));
 }
 
-void DrawBands(Canvas& canvas, const ChartLayout& layout, std::int64_t Right) {
+void DrawBands(Canvas& canvas, const ChartLayout& layout, std::int64_t Right,
+               const ChartLook& look) {
     canvas.setPenWidth(1);
     canvas.setPenColour(colours::Black);
     for (int k = -5; k <= 3; ++k) {
         const std::int64_t yLow = layout.y(10 * k);
         const std::int64_t yHigh = layout.y(10 * k + 10);
-        canvas.setBrushColour(TemperatureBandColour(k));
+        canvas.setBrushColour(look.bands[static_cast<std::size_t>(k + 5)]);
         Rectangle(canvas, layout.Left + 1, yLow + 1, Right, yHigh - 1);
     }
 }
 
-void DrawTemperatureScale(Canvas& canvas, const ChartLayout& layout, std::int64_t Right) {
+void DrawTemperatureScale(Canvas& canvas, const ChartLayout& layout, std::int64_t Right,
+                          const ChartLook& look) {
     const std::int64_t Left = layout.Left;
     for (int k = -4; k <= 3; ++k) {
         const std::int64_t y = layout.y(10 * k);
-        canvas.setPenColour(colours::Green);
+        canvas.setPenColour(look.gridlines);
         Line(canvas, Left + 3, y, Right - 5, y);
         canvas.setPenColour(colours::Black);
         if (k == -2) Line(canvas, Left - 18, y, Left - 15, y);
@@ -97,7 +99,7 @@ void DrawLogarithmicBars(Canvas& canvas, const ChartLayout& layout, std::int64_t
 }
 
 void DrawLinearBars(Canvas& canvas, const ChartLayout& layout, std::int64_t Right, const TStacja& S,
-                    const BarColours& colours) {
+                    const BarColours& colours, Colour fourthTier) {
     const std::int64_t Base = layout.Base;
     const std::int64_t M = layout.M;
     const std::int64_t s = RoundQuotient(M, 7);
@@ -134,7 +136,7 @@ void DrawLinearBars(Canvas& canvas, const ChartLayout& layout, std::int64_t Righ
                 Rectangle(canvas, x + 2 * s, top(E2), x + M - 2 * s, Base);
                 if (E3 > 0) {
                     E3 = std::min<std::int64_t>(E3, 500);
-                    canvas.setBrushColour(colours::Lime);
+                    canvas.setBrushColour(fourthTier);
                     Rectangle(canvas, x + 3 * s, top(E3), x + M - 3 * s, Base);
                 }
             }
@@ -152,7 +154,8 @@ void DrawLinearBars(Canvas& canvas, const ChartLayout& layout, std::int64_t Righ
     Label(canvas, "200", Right + 4, y[2] - 3);
 }
 
-void DrawCurveAndNumerals(Canvas& canvas, const ChartLayout& layout, const TStacja& S) {
+void DrawCurveAndNumerals(Canvas& canvas, const ChartLayout& layout, const TStacja& S,
+                          const ChartLook& look) {
     const std::int64_t half = RoundQuotient(layout.M, 2);
     const std::int64_t numerals = layout.Base + 3;
     std::int64_t previousX = 0;
@@ -165,12 +168,12 @@ void DrawCurveAndNumerals(Canvas& canvas, const ChartLayout& layout, const TStac
         const std::int64_t yc =
             layout.Base - Round(static_cast<double>(t + 500) * layout.TS / 10.0);
 
-        canvas.setPenColour(colours::Red);
-        canvas.setBrushColour(colours::Red);
+        canvas.setPenColour(look.curve);
+        canvas.setBrushColour(look.curve);
         if (m == 1) {
             canvas.moveTo(SaturateToInt32(xc), SaturateToInt32(yc));
         } else {
-            canvas.setPenWidth(3);
+            canvas.setPenWidth(look.curveWidth);
             Line(canvas, previousX, previousY, xc, yc);
             canvas.setPenWidth(1);
         }
@@ -241,14 +244,16 @@ void RysujWykres(const TStacja& S, const ChartWindow& window, int Left, int Righ
     const ChartLayout layout = LayoutChart(Left, Right, Top, Bottom);
     if (options.Tryb != 3) PodpisStacji(S, window.setCaption);
 
-    DrawBands(canvas, layout, Right);
-    DrawTemperatureScale(canvas, layout, Right);
+    const ChartLook& look = options.look ? *options.look : ScreenLook();
+
+    DrawBands(canvas, layout, Right, look);
+    DrawTemperatureScale(canvas, layout, Right, look);
     if (options.PrecipScale != 0)
-        DrawLinearBars(canvas, layout, Right, S, options.KolorySlupkow);
+        DrawLinearBars(canvas, layout, Right, S, options.KolorySlupkow, look.fourthTier);
     else
         DrawLogarithmicBars(canvas, layout, Right, S, options.KolorySlupkow);
-    DrawCurveAndNumerals(canvas, layout, S);
-    DrawMonthStrip(canvas, layout, S);
+    DrawCurveAndNumerals(canvas, layout, S, look);
+    if (look.monthStrip) DrawMonthStrip(canvas, layout, S);
 }
 
 void RysujWykresWOknie(const TStacja& S, const ChartWindow& window, const ChartOptions& options) {
@@ -257,13 +262,7 @@ void RysujWykresWOknie(const TStacja& S, const ChartWindow& window, const ChartO
 }
 
 Colour TemperatureBandColour(int k) {
-    k = std::clamp(k, -5, 3);
-    if (k < 0) {
-        const auto level = static_cast<std::uint8_t>(255 + 30 * k);
-        return Rgb(level, level, 255);
-    }
-    return Rgb(255, static_cast<std::uint8_t>(255 - 45 * k),
-               static_cast<std::uint8_t>(220 - 45 * k));
+    return ScreenLook().bands[static_cast<std::size_t>(std::clamp(k, -5, 3) + 5)];
 }
 
 Colour MonthStripColour(std::int32_t t, std::int32_t P) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/colour.h"
+#include "charts/chart_look.h"
 #include "data/station.h"
 #include "data/station_text.h"
 #include "draw/canvas.h"
@@ -24,8 +25,9 @@ struct ChartWindow {
 struct ChartOptions {
     BarColours KolorySlupkow{};
     // black until the chart window sets them
-    std::uint8_t PrecipScale = 0; // byte 3 of Konfiguracja: 0 logarithmic, else linear
-    std::uint8_t Tryb = 0;        // 3 (the test): the chart leaves the caption alone
+    std::uint8_t PrecipScale = 0;    // byte 3 of Konfiguracja: 0 logarithmic, else linear
+    std::uint8_t Tryb = 0;           // 3 (the test): the chart leaves the caption alone
+    const ChartLook* look = nullptr; // none: the chart windows' look
 };
 
 // What the charts take from the program's state: the bar colours, the precipitation scale

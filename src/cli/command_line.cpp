@@ -21,10 +21,14 @@ struct CommandRules {
 const CommandRules* RulesFor(const std::string& command) {
     static const CommandRules rules[] = {
         {"chart",
-         {"--data", "--size", "--scale", "--colours", "--format", "--output"},
+         {"--data", "--size", "--scale", "--colours", "--format", "--zoom", "--output"},
          Stations::Several},
-        {"map", {"--data", "--layer", "--month", "--map", "--size", "--output"}, Stations::None},
-        {"karta", {"--data", "--trudnosc", "--seed", "--output"}, Stations::None},
+        {"map",
+         {"--data", "--layer", "--month", "--map", "--size", "--zoom", "--output"},
+         Stations::None},
+        {"karta",
+         {"--data", "--trudnosc", "--seed", "--variants", "--key", "--czarno-biala", "--output"},
+         Stations::None},
         {"caption", {"--data"}, Stations::One},
         {"table", {"--data", "--sort", "--sea-level"}, Stations::None},
         {"stats", {"--data"}, Stations::None},
@@ -78,7 +82,8 @@ std::optional<Failure> ParseCommandLine(const std::vector<std::string>& args, Co
         {"-o", &CommandLine::output},       {"--sort", &CommandLine::sort},
         {"--layer", &CommandLine::layer},   {"--month", &CommandLine::month},
         {"--map", &CommandLine::map},       {"--trudnosc", &CommandLine::difficulty},
-        {"--seed", &CommandLine::seed},
+        {"--seed", &CommandLine::seed},     {"--variants", &CommandLine::variants},
+        {"--key", &CommandLine::key},       {"--zoom", &CommandLine::zoom},
     };
     bool optionsEnd = false;
     std::vector<std::string> positional;
@@ -96,8 +101,8 @@ std::optional<Failure> ParseCommandLine(const std::vector<std::string>& args, Co
             line.help = true;
             continue;
         }
-        if (arg == "--sea-level") {
-            line.seaLevel = true;
+        if (arg == "--sea-level" || arg == "--czarno-biala") {
+            (arg == "--sea-level" ? line.seaLevel : line.printSafe) = true;
             line.given.push_back(arg);
             continue;
         }

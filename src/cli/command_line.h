@@ -14,8 +14,9 @@ struct CommandLine {
     std::string command;
     std::vector<std::string> arguments;
     std::optional<std::string> data, size, scale, colours, format, output, sort, layer, month, map,
-        difficulty, seed;
+        difficulty, seed, variants, key, zoom;
     bool seaLevel = false;
+    bool printSafe = false; // karta --czarno-biala
     bool help = false;
     std::vector<std::string> given; // options in the order given, for the check per command
 };

@@ -3,6 +3,7 @@
 #include "cli/messages.h"
 
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QString>
 
 #include <iostream>
@@ -25,5 +26,8 @@ void HelperApplication::start() {
     if (application_) return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QtErrorsOnly);
+    // Qt numbers the fonts of a PDF in the order of a hash table; a fixed seed makes the same
+    // worksheet the same bytes at every run.
+    QHashSeed::setDeterministicGlobalSeed();
     application_ = std::make_unique<QGuiApplication>(argc_, argv_);
 }

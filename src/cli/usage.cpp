@@ -36,13 +36,19 @@ Polecenia:
         temperatura-miesiaca  średnia temperatura miesiąca podanego w --month
         opady-miesiaca        suma opadów miesiąca podanego w --month
       --month (1 styczeń, ..., 12 grudzień) podaje się tylko przy dwóch ostatnich.
-  karta [--trudnosc 1|2|3] [--seed ZIARNO] -o PLIK.pdf
+  karta [--trudnosc 1|2|3] [--seed ZIARNO] [--variants N] [--key PLIK.pdf]
+        [--czarno-biala] -o PLIK.pdf
       Zapisuje kartę pracy do wydruku (PDF, A4): cztery klimatogramy bez podpisów
-      z testu wylosowanego tak, jak losuje go „Test F3”, linię na odpowiedź pod każdym
-      i listę pięciu stacji do wyboru (jedna nie pasuje do żadnego wykresu); na drugiej
-      stronie odpowiedzi dla nauczyciela. Poziom trudności testu: 1 łatwy, 2 losowy,
-      3 trudny, domyślnie taki, jak w „Konf.bin”. Wypisuje ziarno losowania („Ziarno: N”,
-      jest też na karcie): --seed N z tymi samymi danymi daje tę samą kartę.
+      z testu wylosowanego tak, jak losuje go „Test F3”, z jednostkami (°C, mm) i opisem
+      krzywej i słupków, linię na odpowiedź pod każdym, listę pięciu stacji do wyboru
+      (z państwem; jedna nie pasuje do żadnego wykresu) i mapę „mapa2.bmp” z tymi
+      stacjami oznaczonymi literami A–E; po kartach odpowiedzi dla nauczyciela. Poziom
+      trudności testu: 1 łatwy, 2 losowy, 3 trudny, domyślnie taki, jak w „Konf.bin”.
+      Wypisuje ziarno losowania („Ziarno: N”, jest też na karcie): --seed N z tymi samymi
+      danymi daje tę samą kartę, bajt w bajt, a „aurivel --seed N” ten sam test w programie.
+      --variants N (1..40): N różnych kart (kolejne ziarna), odpowiedzi do wszystkich
+      na końcu. --key PLIK.pdf: odpowiedzi w osobnym pliku. --czarno-biala: wykresy
+      w odcieniach szarości dla drukarki czarno-białej (bez paska barw miesięcy).
   caption STACJA
       Wypisuje podpis stacji: nazwę, położenie, wysokość, współrzędne, strefę i typ.
   table [--sort KLUCZ] [--sea-level]

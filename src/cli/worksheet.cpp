@@ -2,6 +2,7 @@
 
 #include "base/random_source.h"
 #include "base/sounds.h"
+#include "charts/chart_look.h"
 #include "cli/database.h"
 #include "data/cp1250.h"
 #include "data/station_text.h"
@@ -9,6 +10,7 @@
 #include "test/draws.h"
 #include "test/test_state.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace cli {
@@ -34,6 +36,49 @@ WorksheetDraw DrawWorksheet(const Database& database, int difficulty, std::uint6
     // The set-up draws the keys' order next, from the same generator.
     sheet.nameOrder = RandomOrder(random);
     return sheet;
+}
+
+namespace {
+
+// The stations of a draw as a set: the same five in another order are the same test.
+std::array<std::int32_t, 5> StationSet(const WorksheetDraw& draw) {
+    std::array<std::int32_t, 5> set{};
+    std::copy(draw.stations.begin(), draw.stations.end(), set.begin());
+    std::sort(set.begin(), set.end());
+    return set;
+}
+
+} // namespace
+
+WorksheetDraws DrawWorksheets(const Database& database, int difficulty, std::uint64_t firstSeed,
+                              int count) {
+    WorksheetDraws result;
+    std::vector<std::array<std::int32_t, 5>> taken;
+    // A small database may give fewer different tests than asked for; after this many seeds
+    // in a row bring nothing new, it is taken to have none left.
+    constexpr int MostRepeats = 200;
+    int repeats = 0;
+    for (std::uint64_t seed = firstSeed; static_cast<int>(result.draws.size()) < count; ++seed) {
+        WorksheetDraw draw = DrawWorksheet(database, difficulty, seed);
+        if (!draw.problem.empty()) {
+            result.problem = draw.problem;
+            break;
+        }
+        const auto set = StationSet(draw);
+        if (std::find(taken.begin(), taken.end(), set) != taken.end()) {
+            if (++repeats == MostRepeats) {
+                result.problem = "Baza daje tylko " + std::to_string(taken.size()) +
+                                 " różnych zestawów stacji na tym poziomie trudności.";
+                break;
+            }
+            continue;
+        }
+        repeats = 0;
+        taken.push_back(set);
+        result.draws.push_back(std::move(draw));
+        result.seeds.push_back(seed);
+    }
+    return result;
 }
 
 std::string_view DifficultyName(int difficulty) {
@@ -63,6 +108,12 @@ std::string Caption(const TStacja& S) {
     return cp1250::ToUtf8(StationCaption(S));
 }
 
+// "Kair (Egipt)": the place tells a pupil where to look on the map.
+std::string NameAndPlace(const TStacja& S) {
+    const std::string place = cp1250::ToUtf8(Przytnij(S.Polozenie.view()));
+    return place.empty() ? Name(S) : Name(S) + " (" + place + ")";
+}
+
 // The list position of place k.
 int PositionOf(const WorksheetDraw& draw, int place) {
     for (int position = 1; position <= 5; ++position)
@@ -81,17 +132,23 @@ WorksheetTexts MakeWorksheetTexts(const Database& database, const WorksheetDraw&
                         "wybraną z listy poniżej. Jedna stacja z listy nie pasuje do żadnego "
                         "klimatogramu.";
     texts.answerLabel = "Stacja:";
-    texts.listHeading = "Stacje do wyboru:";
+    texts.listHeading = "Stacje do wyboru (litery na mapie):";
+    texts.temperatureUnit = "°C";
+    texts.precipitationUnit = "mm";
+    texts.curveLegend = "temperatura powietrza (°C)";
+    texts.barsLegend = "opady atmosferyczne (mm)";
     texts.footer =
         "Test " + std::string(DifficultyName(difficulty)) + ", ziarno: " + std::to_string(seed);
     texts.keyTitle = "Karta pracy: klimatogramy – odpowiedzi";
+    texts.keyHeading = "Karta z ziarnem " + std::to_string(seed) + " (test " +
+                       std::string(DifficultyName(difficulty)) + ")";
 
     auto station = [&](int place) -> const TStacja& {
         return database.Stacje[draw.stations[place]];
     };
     for (int position = 1; position <= 5; ++position)
-        texts.listEntries[position] =
-            std::string(1, ListLetter(position)) + ". " + Name(station(draw.nameOrder[position]));
+        texts.listEntries[position] = std::string(1, ListLetter(position)) + ". " +
+                                      NameAndPlace(station(draw.nameOrder[position]));
     auto lettered = [&](int place) {
         return std::string(1, ListLetter(PositionOf(draw, place))) + ". " + Caption(station(place));
     };
@@ -109,7 +166,7 @@ WorksheetLayout MakeWorksheetLayout() {
     // The chart window's usual proportions; 260 pixels across 85 mm make a pixel a third of a
     // millimetre, the glyphs' digits about 2.3 mm high.
     layout.chartPixelsWide = 260;
-    layout.chartPixelsHigh = 220;
+    layout.chartPixelsHigh = 200;
     const double gap = 10;
     const double cellWidth = (width - gap) / 2;
     const double chartHeight = cellWidth * layout.chartPixelsHigh / layout.chartPixelsWide;
@@ -117,23 +174,54 @@ WorksheetLayout MakeWorksheetLayout() {
     layout.title = {0, 0, width, 10};
     layout.nameLine = {0, 12, width, 8};
     layout.instruction = {0, 21, width, 11};
-    double rowTop = 35;
+    double rowTop = 34;
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 2; ++column) {
             ChartCell& cell = layout.cells[static_cast<std::size_t>(row * 2 + column)];
             const double x = column * (cellWidth + gap);
             cell.heading = {x, rowTop, cellWidth, 6};
-            cell.chart = {x, cell.heading.bottom(), cellWidth, chartHeight};
+            cell.units = {x, cell.heading.bottom(), cellWidth, 4};
+            cell.chart = {x, cell.units.bottom(), cellWidth, chartHeight};
             cell.answer = {x, cell.chart.bottom() + 2, cellWidth, 8};
         }
-        rowTop = layout.cells[static_cast<std::size_t>(row * 2)].answer.bottom() + 4;
+        rowTop = layout.cells[static_cast<std::size_t>(row * 2)].answer.bottom() + 3;
     }
-    layout.list = {0, rowTop, width, 38};
+    layout.legend = {0, rowTop - 1, width, 6};
     layout.footer = {0, layout.printableHeight() - 6, width, 6};
+    // The list on the left, the map on the right, as high as the room above the footer; the
+    // map has the proportions the map pictures are calibrated to, 360 by 176 degrees.
+    const double blockTop = layout.legend.bottom() + 2;
+    const double blockHeight = layout.footer.y - 2 - blockTop;
+    const double mapWidth = blockHeight * 360 / 176;
+    layout.map = {width - mapWidth, blockTop, mapWidth, blockHeight};
+    layout.list = {0, blockTop, layout.map.x - 4, blockHeight};
 
     layout.keyTitle = {0, 0, width, 10};
     layout.keyBody = {0, 14, width, layout.footer.y - 16};
     return layout;
+}
+
+std::string KeyPagesFooter(const std::vector<WorksheetSheet>& sheets) {
+    if (sheets.size() == 1) return sheets.front().texts.footer;
+    return "Odpowiedzi do " + std::to_string(sheets.size()) + " kart";
+}
+
+ChartOptions PrintSafe(ChartOptions options) {
+    options.KolorySlupkow = PrintBarColours();
+    options.look = &PrintLook();
+    return options;
+}
+
+std::string WithoutCreationDate(std::string pdf) {
+    static constexpr std::string_view Key = "/CreationDate (";
+    for (std::size_t at = pdf.find(Key); at != std::string::npos; at = pdf.find(Key, at)) {
+        const std::size_t end = pdf.find(')', at + Key.size());
+        if (end == std::string::npos) break;
+        std::fill(pdf.begin() + static_cast<std::ptrdiff_t>(at),
+                  pdf.begin() + static_cast<std::ptrdiff_t>(end) + 1, ' ');
+        at = end + 1;
+    }
+    return pdf;
 }
 
 std::uint64_t ClockSeed() {

@@ -5,14 +5,17 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The worksheet of the karta command: the program's test on paper. Page 1 has the four
-// anonymous charts of a test with an answer line under each and the five station names to
-// choose from; page 2 is the teacher's key. Everything here is plain data; the PDF is drawn
-// by the Qt helper from it.
+// The worksheet of the karta command: the program's test on paper. A sheet has the four
+// anonymous charts of a test with an answer line under each, the five stations to choose
+// from with their places, and a small world map with the five lettered; the teacher's keys
+// follow all the sheets, or go to a file of their own. Everything here is plain data; the PDF
+// is drawn by the Qt helper from it.
 namespace cli {
 
 struct Database;
@@ -35,6 +38,22 @@ struct WorksheetDraw {
 
 WorksheetDraw DrawWorksheet(const Database& database, int difficulty, std::uint64_t seed);
 
+// How many different sheets one run makes at most: a class's worth and then some.
+inline constexpr int MostVariants = 40;
+
+// The sheets of --variants: the draw of the first seed, then of the seeds after it, each seed
+// skipped whose stations are those of an earlier sheet, so that no two neighbours get the
+// same test. Fewer than count sheets when the database gives no more different tests (the
+// last one's problem says why); none when it gives none.
+struct WorksheetDraws {
+    std::vector<WorksheetDraw> draws;
+    std::vector<std::uint64_t> seeds; // the seed of each draw, to print on its sheet
+    std::string problem;
+};
+
+WorksheetDraws DrawWorksheets(const Database& database, int difficulty, std::uint64_t firstSeed,
+                              int count);
+
 // "łatwy", "losowy", "trudny".
 std::string_view DifficultyName(int difficulty);
 
@@ -49,10 +68,15 @@ struct WorksheetTexts {
     OneBased<std::string, 4> chartHeadings; // "Wykres 1" ..
     std::string answerLabel;                // under each chart, a line for writing follows
     std::string listHeading;
-    OneBased<std::string, 5> listEntries; // "A. Kair" .., in the list's order
-    std::string footer;                   // the difficulty and the seed, on both pages
+    OneBased<std::string, 5> listEntries; // "A. Kair (Egipt)" .., in the list's order
+    std::string temperatureUnit;          // "°C", over the temperature scale
+    std::string precipitationUnit;        // "mm", over the precipitation scale
+    std::string curveLegend;              // what the curve is, beside a piece of it
+    std::string barsLegend;               // what the bars are, beside a bar
+    std::string footer;                   // the difficulty and the seed
 
     std::string keyTitle;
+    std::string keyHeading;              // the sheet's seed and difficulty, over its key
     OneBased<std::string, 4> keyEntries; // "Wykres 1: B. " and the station caption
     std::string oddOneOut;               // the place 5 station, its letter and caption
 };
@@ -74,6 +98,7 @@ struct MmRect {
 
 struct ChartCell {
     MmRect heading; // "Wykres k"
+    MmRect units;   // °C over the left scale, mm over the right one
     MmRect chart;   // the chart's client area, scaled without distortion
     MmRect answer;  // the answer label and its line
 };
@@ -92,12 +117,14 @@ struct WorksheetLayout {
     MmRect nameLine;
     MmRect instruction;
     std::array<ChartCell, 4> cells{}; // charts 1..4 at [0]..[3], two rows of two
+    MmRect legend;                    // one line: the curve and the bars
     MmRect list;
+    MmRect map; // the world map, in the map picture's proportions
     MmRect footer;
 
-    // Page 2.
+    // The key pages.
     MmRect keyTitle;
-    MmRect keyBody; // the key's entries, one after another
+    MmRect keyBody; // the keys' entries, one after another
 
     double printableWidth() const { return pageWidth - 2 * margin; }
     double printableHeight() const { return pageHeight - 2 * margin; }
@@ -105,15 +132,39 @@ struct WorksheetLayout {
 
 WorksheetLayout MakeWorksheetLayout();
 
-// What the karta command draws: a test drawn and checked by the command, its charts as the
-// test board draws them (anonymous, the options of "Konf.bin"), its texts and its layout.
+// One sheet: a test drawn and checked by the command, with its seed and its texts.
+struct WorksheetSheet {
+    WorksheetDraw draw;
+    std::uint64_t seed = 0;
+    WorksheetTexts texts;
+};
+
+// Which pages a PDF holds: the sheets with their keys after them, or either alone (--key
+// puts the keys into a file of their own).
+enum class WorksheetPages { SheetsAndKeys, Sheets, Keys };
+
+// What the karta command draws: the sheets, their charts as the test board draws them
+// (anonymous, the options of "Konf.bin", or the print look), the layout, and the map picture
+// the stations are lettered on (empty: the sheet has no map).
 struct WorksheetRequest {
     const Database& database;
-    WorksheetDraw draw;
+    std::vector<WorksheetSheet> sheets;
     ChartOptions options;
-    WorksheetTexts texts;
     WorksheetLayout layout;
+    WorksheetPages pages = WorksheetPages::SheetsAndKeys;
+    std::filesystem::path mapPicture;
 };
+
+// The footer of the key pages: the sheet's own with one sheet, else how many sheets they key.
+std::string KeyPagesFooter(const std::vector<WorksheetSheet>& sheets);
+
+// The chart options of a sheet for black-and-white printers: the print look and its greys,
+// the precipitation scale kept.
+ChartOptions PrintSafe(ChartOptions options);
+
+// A PDF with its creation date blanked out, so that the same sheet is the same file at every
+// run; the blanks keep every byte offset of the file where it was.
+std::string WithoutCreationDate(std::string pdf);
 
 // A seed for a sheet without --seed: from the clock, short enough to copy by hand.
 std::uint64_t ClockSeed();

@@ -9,6 +9,7 @@
 #include "data/options.h"
 #include "data/options_file.h"
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -16,9 +17,33 @@ namespace cli {
 
 namespace {
 
+// The "general" map, the physical one: a pupil finds the lettered places on it as on the
+// map window's.
+constexpr const char* SheetMapName = "mapa2.bmp";
+
+std::optional<Failure> NotAPdf(const std::string& path) {
+    if (EndsWith(path, ".pdf")) return std::nullopt;
+    return Failure{"kartę pracy zapisuje się do pliku PDF: nazwa pliku " + Quoted(path) +
+                       " powinna kończyć się na .pdf.",
+                   true};
+}
+
+// --variants: how many different sheets, 1 without it.
+std::optional<Failure> VariantCount(const CommandLine& line, int& variants) {
+    variants = 1;
+    if (!line.variants) return std::nullopt;
+    const std::optional<int> count = SmallNumber(*line.variants);
+    if (!count || *count < 1 || *count > MostVariants)
+        return Failure{"zła liczba wariantów " + Quoted(*line.variants) +
+                           ": podaj liczbę od 1 do " + std::to_string(MostVariants) + ".",
+                       true};
+    variants = *count;
+    return std::nullopt;
+}
+
 // Everything the karta command's line says that can be checked before anything is read.
 std::optional<Failure> CheckWorksheetLine(const CommandLine& line,
-                                          std::optional<std::uint64_t>& seed) {
+                                          std::optional<std::uint64_t>& seed, int& variants) {
     if (line.difficulty && *line.difficulty != "1" && *line.difficulty != "2" &&
         *line.difficulty != "3")
         return Failure{"zły poziom trudności " + Quoted(*line.difficulty) +
@@ -32,13 +57,38 @@ std::optional<Failure> CheckWorksheetLine(const CommandLine& line,
                                "ziarno wydrukowane na karcie.",
                            true};
     }
+    if (auto failure = VariantCount(line, variants)) return failure;
     if (!line.output)
         return Failure{"polecenie „karta” wymaga pliku wynikowego: -o PLIK.pdf.", true};
-    if (!EndsWith(*line.output, ".pdf"))
-        return Failure{"kartę pracy zapisuje się do pliku PDF: nazwa pliku " +
-                           Quoted(*line.output) + " powinna kończyć się na .pdf.",
-                       true};
+    if (auto failure = NotAPdf(*line.output)) return failure;
+    if (line.key) {
+        if (auto failure = NotAPdf(*line.key)) return failure;
+        std::error_code error;
+        if (*line.key == *line.output ||
+            std::filesystem::equivalent(*line.key, *line.output, error))
+            return Failure{"odpowiedzi (--key) i karty (-o) muszą trafić do dwóch różnych plików.",
+                           true};
+    }
     return std::nullopt;
+}
+
+// The map picture the stations are lettered on, when there is one to read; else the sheet
+// goes without a map, and the warning says why.
+std::filesystem::path SheetMap(const Database& database, std::ostream& err) {
+    const std::filesystem::path picture = database.file(SheetMapName);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(picture, error)) return picture;
+    Report(err, "uwaga: nie ma mapy " + Quoted(SheetMapName) +
+                    " w folderze danych, więc karta nie ma mapy z literami stacji.");
+    return {};
+}
+
+std::string SeedList(const std::vector<WorksheetSheet>& sheets) {
+    if (sheets.size() == 1) return "Ziarno: " + std::to_string(sheets.front().seed) + "\n";
+    std::string list = "Ziarna kart:";
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        list += (i == 0 ? " " : ", ") + std::to_string(sheets[i].seed);
+    return list + "\n";
 }
 
 // The difficulty of a worksheet: --trudnosc, else the one chosen in "Konf.bin", else the
@@ -64,31 +114,68 @@ std::optional<Failure> WorksheetDifficulty(const CommandLine& line, const Databa
 
 } // namespace
 
+namespace {
+
+// Draws the pages into a PDF and writes it as path.
+std::optional<Failure> WriteWorksheetFile(const Environment& environment,
+                                          const WorksheetRequest& request, const std::string& path,
+                                          std::ostream& err) {
+    const DrawnFile drawn = environment.drawWorksheet(request);
+    if (!drawn.bytes) return Failure{drawn.problem};
+    if (!drawn.problem.empty()) Report(err, "uwaga: " + drawn.problem);
+    if (auto error = WriteWholeFile(path, WithoutCreationDate(*drawn.bytes)))
+        return Failure{error->message};
+    return std::nullopt;
+}
+
+} // namespace
+
 int RunWorksheet(const CommandLine& line, std::ostream& out, std::ostream& err,
                  const Environment& environment) {
     std::optional<std::uint64_t> seed;
-    if (auto problem = CheckWorksheetLine(line, seed)) return Fail(err, *problem);
+    int variants = 1;
+    if (auto problem = CheckWorksheetLine(line, seed, variants)) return Fail(err, *problem);
     if (!environment.drawWorksheet) return Fail(err, {"ta wersja programu nie tworzy kart pracy."});
 
     std::string problem;
     const std::unique_ptr<Database> database = LoadDatabase(line.data.value_or(""), problem);
     if (!database) return Fail(err, {problem});
-    if (auto replaced = ReplacesProgramFile(*database, *line.output)) return Fail(err, {*replaced});
+    for (const auto& output : {line.output, line.key})
+        if (output)
+            if (auto replaced = ReplacesProgramFile(*database, *output))
+                return Fail(err, {*replaced});
     int difficulty = FirstDifficulty;
     if (auto failure = WorksheetDifficulty(line, *database, difficulty)) return Fail(err, *failure);
 
-    const std::uint64_t used = seed.value_or(ClockSeed());
-    WorksheetDraw draw = DrawWorksheet(*database, difficulty, used);
-    if (!draw.problem.empty())
-        return Fail(err, {"nie można wylosować stacji do karty pracy. " + draw.problem});
-    WorksheetTexts texts = MakeWorksheetTexts(*database, draw, difficulty, used);
-    const DrawnFile drawn = environment.drawWorksheet(
-        WorksheetRequest{*database, std::move(draw), ChartOptionsFor(line, *database, 3),
-                         std::move(texts), MakeWorksheetLayout()});
-    if (!drawn.bytes) return Fail(err, {drawn.problem});
-    if (auto error = WriteWholeFile(*line.output, *drawn.bytes)) return Fail(err, {error->message});
-    // The seed reprints the same sheet; it stands on the sheet too.
-    out << "Ziarno: " << used << "\n";
+    WorksheetDraws drawn =
+        DrawWorksheets(*database, difficulty, seed.value_or(ClockSeed()), variants);
+    if (drawn.draws.empty())
+        return Fail(err, {"nie można wylosować stacji do karty pracy. " + drawn.problem});
+    if (static_cast<int>(drawn.draws.size()) < variants)
+        return Fail(err, {"nie można wylosować " + std::to_string(variants) +
+                          " różnych kart pracy. " + drawn.problem});
+    std::vector<WorksheetSheet> sheets;
+    for (std::size_t i = 0; i < drawn.draws.size(); ++i) {
+        WorksheetTexts texts =
+            MakeWorksheetTexts(*database, drawn.draws[i], difficulty, drawn.seeds[i]);
+        sheets.push_back({std::move(drawn.draws[i]), drawn.seeds[i], std::move(texts)});
+    }
+    const ChartOptions board = ChartOptionsFor(line, *database, 3);
+    WorksheetRequest request{*database,
+                             std::move(sheets),
+                             line.printSafe ? PrintSafe(board) : board,
+                             MakeWorksheetLayout(),
+                             line.key ? WorksheetPages::Sheets : WorksheetPages::SheetsAndKeys,
+                             SheetMap(*database, err)};
+    if (auto failure = WriteWorksheetFile(environment, request, *line.output, err))
+        return Fail(err, *failure);
+    if (line.key) {
+        request.pages = WorksheetPages::Keys;
+        if (auto failure = WriteWorksheetFile(environment, request, *line.key, err))
+            return Fail(err, *failure);
+    }
+    // A seed reprints the same sheet; each stands on its sheet too.
+    out << SeedList(request.sheets);
     return 0;
 }
 

@@ -523,8 +523,10 @@ TEST(CliHelp, PrintsUsageAndSucceedsWhereverItStands) {
     for (const char* part :
          {"Użycie: aurivel-cli", "chart STACJA --size SZERxWYS",
           "map --layer WARSTWA [--month 1..12] [--map 1|2|3] [--size SZERxWYS] -o PLIK",
-          "opady-miesiaca", "karta [--trudnosc 1|2|3] [--seed ZIARNO] -o PLIK.pdf",
-          "caption STACJA", "table [--sort KLUCZ] [--sea-level]", "stats", "Kod wyjścia"})
+          "opady-miesiaca",
+          "karta [--trudnosc 1|2|3] [--seed ZIARNO] [--variants N] [--key PLIK.pdf]",
+          "[--czarno-biala] -o PLIK.pdf", "caption STACJA", "table [--sort KLUCZ] [--sea-level]",
+          "stats", "Kod wyjścia"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

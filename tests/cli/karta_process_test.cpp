@@ -86,11 +86,12 @@ TEST(CliWorksheetProgram, WritesTheTestOnPage1AndItsKeyOnPage2) {
     WorksheetFolder data;
     TempFolder out;
     const std::filesystem::path pdf = out / "karta.pdf";
+    const auto before = Snapshot(data);
     const Outcome r = RunCli({"karta", "--seed", "77", "-o", pdf.string()}, data.path());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Ziarno: 77\n");
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(Snapshot(data).size(), 1u) << "only Baza.txt: nothing written into the data";
+    EXPECT_TRUE(Snapshot(data) == before) << "nothing written into the data";
 
     const std::string info = Flowing(Output("pdfinfo " + Quote(pdf)));
     EXPECT_NE(info.find("Pages: 2 "), std::string::npos) << info;
@@ -102,7 +103,7 @@ TEST(CliWorksheetProgram, WritesTheTestOnPage1AndItsKeyOnPage2) {
     const std::string page1 = PageText(pdf, 1);
     const std::string page2 = PageText(pdf, 2);
     for (const char* text : {"Karta pracy: klimatogramy", "Imię i nazwisko:", "Wykres 1",
-                             "Wykres 2", "Wykres 3", "Wykres 4", "Stacja:", "Stacje do wyboru:",
+                             "Wykres 2", "Wykres 3", "Wykres 4", "Stacja:", "Stacje do wyboru",
                              "Test łatwy, ziarno: 77", "Jedna stacja z listy nie pasuje"})
         EXPECT_NE(page1.find(text), std::string::npos) << text << " in " << page1;
     // The five names, Polish letters and all, in the keys' order, lettered.
@@ -182,9 +183,9 @@ TEST(CliWorksheetProgram, FontsAreEmbeddedAndTheChartsAreShapes) {
     }
     EXPECT_GE(count, 2) << "regular and bold";
 
-    // No picture anywhere: the charts are lines and rectangles.
+    // One picture, the map: the charts are lines and rectangles.
     const std::string images = Output("pdfimages -list " + Quote(pdf));
-    EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2) << images;
+    EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 3) << images;
 
     // Each chart stands in its cell: its temperature bands, from the chart renderer.
     const int dpi = 100;
@@ -211,6 +212,157 @@ TEST(CliWorksheetProgram, FontsAreEmbeddedAndTheChartsAreShapes) {
         EXPECT_FALSE(has(cell.answer, QColor(255, 255, 220)));
     }
     EXPECT_FALSE(has(layout.list, QColor(255, 255, 220)));
+}
+
+namespace {
+
+// The page as a printer's driver rasterises it, 100 dots an inch; gray: as a black-and-white
+// printer's does.
+QImage RenderPage(const std::filesystem::path& pdf, int page, const TempFolder& out, bool gray) {
+    const std::string p = std::to_string(page);
+    const std::filesystem::path stem = out / ("render" + p + (gray ? "g" : "c"));
+    Output(std::string("pdftoppm -r 100 -singlefile ") + (gray ? "-gray " : "") + "-f " + p +
+           " -l " + p + " -png " + Quote(pdf) + " " + Quote(stem));
+    return QImage(QString::fromStdString(stem.string() + ".png"));
+}
+
+QRect PagePixels(const cli::MmRect& r) {
+    const cli::WorksheetLayout layout = cli::MakeWorksheetLayout();
+    auto px = [&](double mm) { return static_cast<int>((mm + layout.margin) * 100 / 25.4); };
+    return QRect(QPoint(px(r.x), px(r.y)), QPoint(px(r.right()) - 1, px(r.bottom()) - 1));
+}
+
+// How many pixels of the area have a grey level within 3 of each level asked for.
+std::vector<int> GreyCounts(const QImage& page, const QRect& area, const std::vector<int>& levels) {
+    std::vector<int> counts(levels.size());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            for (std::size_t i = 0; i < levels.size(); ++i)
+                if (std::abs(qGray(page.pixel(x, y)) - levels[i]) <= 3) ++counts[i];
+    return counts;
+}
+
+} // namespace
+
+TEST(CliWorksheetProgram, TheListGivesPlacesTheMapLettersThemAndTheChartsCarryUnits) {
+    WorksheetFolder data;
+    TempFolder out;
+    const std::filesystem::path pdf = out / "karta.pdf";
+    ASSERT_EQ(RunCli({"karta", "--seed", "12", "-o", pdf.string()}, data.path()).status, 0);
+    const std::string page1 = PageText(pdf, 1);
+    for (const char* text : {"°C", "mm", "temperatura powietrza (°C)", "opady atmosferyczne (mm)",
+                             "Stacje do wyboru (litery na mapie):"})
+        EXPECT_NE(page1.find(text), std::string::npos) << text << " in " << page1;
+    auto database = Load(data);
+    const cli::WorksheetDraw draw = cli::DrawWorksheet(*database, 1, 12);
+    for (int position = 1; position <= 5; ++position) {
+        const TStacja& s = database->Stacje[draw.stations[draw.nameOrder[position]]];
+        const std::string entry = std::string(1, char('A' + position - 1)) + ". " +
+                                  cp1250::ToUtf8(s.Nazwa.view()) + " (" +
+                                  cp1250::ToUtf8(s.Polozenie.view()) + ")";
+        EXPECT_NE(page1.find(entry), std::string::npos) << entry << " in " << page1;
+    }
+    // The map's letters, read from the map's area alone.
+    const cli::WorksheetLayout layout = cli::MakeWorksheetLayout();
+    const double point = 72 / 25.4;
+    auto at = [&](double mm) { return std::to_string(static_cast<int>(mm * point)); };
+    const std::string onMap =
+        Flowing(Output("pdftotext -enc UTF-8 -f 1 -l 1 -x " + at(layout.map.x + layout.margin) +
+                       " -y " + at(layout.map.y + layout.margin) + " -W " + at(layout.map.width) +
+                       " -H " + at(layout.map.height) + " " + Quote(pdf) + " -"));
+    for (char letter = 'A'; letter <= 'E'; ++letter)
+        EXPECT_NE(onMap.find(letter), std::string::npos) << letter << " in " << onMap;
+    // The map itself: the fixture's blue picture fills its area.
+    const QImage page = RenderPage(pdf, 1, out, false);
+    const QRect map = PagePixels(layout.map);
+    const QColor ground = page.pixelColor(map.left() + 4, map.bottom() - 4);
+    EXPECT_NEAR(ground.red(), 120, 3);
+    EXPECT_NEAR(ground.green(), 170, 3);
+    EXPECT_NEAR(ground.blue(), 220, 3);
+}
+
+TEST(CliWorksheetProgram, InGreyTheCurveBarsAndBandsOfThePrintLookStayApart) {
+    WorksheetFolder data;
+    TempFolder out;
+    const std::filesystem::path pdf = out / "karta.pdf";
+    ASSERT_EQ(
+        RunCli({"karta", "--seed", "12", "--czarno-biala", "-o", pdf.string()}, data.path()).status,
+        0);
+    const QImage gray = RenderPage(pdf, 1, out, true);
+    const QImage colour = RenderPage(pdf, 1, out, false);
+    ASSERT_FALSE(gray.isNull());
+    const cli::WorksheetLayout layout = cli::MakeWorksheetLayout();
+    // The curve (black), the bars (150) and the bands, light and each unlike its neighbours.
+    const std::vector<int> levels = {0, 150, 214, 228, 240, 252};
+    for (const cli::ChartCell& cell : layout.cells) {
+        const QRect area = PagePixels(cell.chart);
+        const std::vector<int> counts = GreyCounts(gray, area, levels);
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            EXPECT_GT(counts[i], 40) << "grey " << levels[i];
+        // No colour left for the printer to turn into a grey that means nothing.
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor p = colour.pixelColor(x, y);
+                ASSERT_LE(std::max({p.red(), p.green(), p.blue()}) -
+                              std::min({p.red(), p.green(), p.blue()}),
+                          2)
+                    << x << "," << y;
+            }
+    }
+}
+
+TEST(CliWorksheetProgram, VariantsAreDifferentSheetsWithTheirKeysAtTheEndOrInTheirOwnFile) {
+    WorksheetFolder data;
+    TempFolder out;
+    const std::filesystem::path pdf = out / "karty.pdf";
+    Outcome r =
+        RunCli({"karta", "--seed", "40", "--variants", "3", "-o", pdf.string()}, data.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(Flowing(Output("pdfinfo " + Quote(pdf))).find("Pages: 4 "), std::string::npos);
+    std::set<std::vector<std::string>> lists;
+    for (int page = 1; page <= 3; ++page) {
+        const std::string text = PageText(pdf, page);
+        lists.insert(ListEntries(text));
+        EXPECT_NE(text.find("Strona " + std::to_string(page) + " z 4"), std::string::npos);
+    }
+    EXPECT_EQ(lists.size(), 3u) << "three different tests";
+    const std::string keys = PageText(pdf, 4);
+    auto database = Load(data);
+    const cli::WorksheetDraws draws = cli::DrawWorksheets(*database, 1, 40, 3);
+    for (std::size_t i = 0; i < draws.seeds.size(); ++i) {
+        const std::string seed = std::to_string(draws.seeds[i]);
+        EXPECT_NE(PageText(pdf, static_cast<int>(i) + 1).find("ziarno: " + seed),
+                  std::string::npos);
+        EXPECT_NE(keys.find("Karta z ziarnem " + seed + " (test łatwy)"), std::string::npos)
+            << keys;
+    }
+
+    const std::filesystem::path sheets = out / "same.pdf";
+    const std::filesystem::path key = out / "klucz.pdf";
+    r = RunCli(
+        {"karta", "--seed", "40", "--variants", "3", "--key", key.string(), "-o", sheets.string()},
+        data.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(Flowing(Output("pdfinfo " + Quote(sheets))).find("Pages: 3 "), std::string::npos);
+    EXPECT_NE(Flowing(Output("pdfinfo " + Quote(key))).find("Pages: 1 "), std::string::npos);
+    EXPECT_EQ(PageText(key, 1), keys.substr(0, keys.find(" Strona")) + " Strona 1 z 1 ");
+}
+
+TEST(CliWorksheetProgram, TheSameArgumentsGiveTheSameBytes) {
+    WorksheetFolder data;
+    TempFolder out;
+    std::string first;
+    for (const char* name : {"a.pdf", "b.pdf"}) {
+        ASSERT_EQ(RunCli({"karta", "--seed", "8", "--variants", "2", "-o", (out / name).string()},
+                         data.path())
+                      .status,
+                  0);
+        if (first.empty())
+            first = out.read(name);
+        else
+            EXPECT_TRUE(out.read(name) == first) << "the two runs' files differ";
+    }
+    EXPECT_EQ(first.find("/CreationDate"), std::string::npos);
 }
 
 TEST(CliWorksheetProgram, ADatabaseWithoutATestGivesStatus1AndNoFile) {

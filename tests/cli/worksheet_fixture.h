@@ -40,10 +40,45 @@ inline std::vector<TStacja> WorksheetStations() {
     return stations;
 }
 
-// A data folder holding those stations and, when given, a Konf.bin.
+// A plain 24-bit bitmap of width x height pixels in one colour, as the map pictures are.
+inline std::string PlainBitmap(int width, int height, std::uint8_t r, std::uint8_t g,
+                               std::uint8_t b) {
+    const int row = (width * 3 + 3) / 4 * 4;
+    const std::uint32_t pixels = static_cast<std::uint32_t>(row * height);
+    std::string bytes;
+    auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    bytes += "BM";
+    put(54 + pixels, 4);
+    put(0, 4);
+    put(54, 4);
+    put(40, 4);
+    put(static_cast<std::uint32_t>(width), 4);
+    put(static_cast<std::uint32_t>(height), 4);
+    put(1, 2);
+    put(24, 2);
+    put(0, 4);
+    put(pixels, 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(0, 4);
+    put(0, 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            bytes += {static_cast<char>(b), static_cast<char>(g), static_cast<char>(r)};
+        bytes.append(static_cast<std::size_t>(row - width * 3), '\0');
+    }
+    return bytes;
+}
+
+// A data folder holding those stations, the physical map the sheet letters them on (a small
+// plain one) and, when given, a Konf.bin.
 struct WorksheetFolder : TempFolder {
     explicit WorksheetFolder(const std::vector<TStacja>& stations = WorksheetStations()) {
         write("Baza.txt", database::FormatStations(stations));
+        write("mapa2.bmp", PlainBitmap(180, 88, 120, 170, 220));
     }
     // Default options but for the difficulty, precipitation scale and colour set.
     void writeKonf(int difficulty, int scale = 0, int colours = 1) const {

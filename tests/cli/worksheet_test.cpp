@@ -1,6 +1,7 @@
 // The karta command's worksheet: its test drawn as the program draws it, its texts and layout,
 // and the command's line, run in the test's process with a stand-in for the PDF step.
 #include "charts/bar_colours.h"
+#include "charts/chart_look.h"
 #include "cli/database.h"
 #include "cli/environment.h"
 #include "cli/worksheet.h"
@@ -35,6 +36,16 @@ std::set<int> Zones(const cli::Database& database, const cli::WorksheetDraw& dra
     for (int k = 1; k <= 5; ++k)
         zones.insert(database.Stacje[draw.stations[k]].Strefa);
     return zones;
+}
+
+// Zones 1..5 with one station each but zone 1, which has two: the easy draw can only vary
+// which of the two it takes.
+std::vector<TStacja> FewTests() {
+    std::vector<TStacja> all = WorksheetStations();
+    std::vector<TStacja> few = {all[0], all[2], all[11], all[20], all[31], all[40]};
+    for (std::size_t i = 0; i < few.size(); ++i)
+        few[i].Lp = static_cast<std::int32_t>(i + 1);
+    return few;
 }
 
 const std::uint64_t Seeds[] = {0, 1, 42, 2024, 123456789, 18446744073709551615u};
@@ -127,10 +138,12 @@ TEST(WorksheetTexts, ListTheFiveNamesInTheKeysOrderAndKeyEachChartToItsCaption) 
             if (draw.nameOrder[position] == place) return std::string(1, char('A' + position - 1));
         return std::string("?");
     };
+    // Each name with its place, where a pupil looks for it on the map.
     for (int position = 1; position <= 5; ++position)
         EXPECT_EQ(texts.listEntries[position],
                   std::string(1, char('A' + position - 1)) + ". " +
-                      cp1250::ToUtf8(station(draw.nameOrder[position]).Nazwa.view()));
+                      cp1250::ToUtf8(station(draw.nameOrder[position]).Nazwa.view()) + " (" +
+                      cp1250::ToUtf8(station(draw.nameOrder[position]).Polozenie.view()) + ")");
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(texts.chartHeadings[k], "Wykres " + std::to_string(k));
         EXPECT_EQ(texts.keyEntries[k], "Wykres " + std::to_string(k) + ": " + letterOf(k) + ". " +
@@ -144,8 +157,95 @@ TEST(WorksheetTexts, ListTheFiveNamesInTheKeysOrderAndKeyEachChartToItsCaption) 
     EXPECT_EQ(texts.title, "Karta pracy: klimatogramy");
     EXPECT_EQ(texts.nameLabel, "Imię i nazwisko:");
     EXPECT_EQ(texts.footer, "Test łatwy, ziarno: 99");
+    EXPECT_EQ(texts.keyHeading, "Karta z ziarnem 99 (test łatwy)");
+    EXPECT_EQ(texts.temperatureUnit, "°C");
+    EXPECT_EQ(texts.precipitationUnit, "mm");
+    EXPECT_NE(texts.curveLegend.find("temperatura"), std::string::npos);
+    EXPECT_NE(texts.barsLegend.find("opady"), std::string::npos);
     EXPECT_EQ(cli::MakeWorksheetTexts(*database, cli::DrawWorksheet(*database, 3, 5), 3, 5).footer,
               "Test trudny, ziarno: 5");
+}
+
+TEST(WorksheetTexts, AStationWithoutAPlaceIsListedByItsNameAlone) {
+    std::vector<TStacja> stations = WorksheetStations();
+    for (TStacja& s : stations)
+        s.Polozenie.assign("  ");
+    WorksheetFolder folder(stations);
+    auto database = Load(folder);
+    const cli::WorksheetDraw draw = cli::DrawWorksheet(*database, 2, 3);
+    const cli::WorksheetTexts texts = cli::MakeWorksheetTexts(*database, draw, 2, 3);
+    for (int position = 1; position <= 5; ++position)
+        EXPECT_EQ(texts.listEntries[position].find('('), std::string::npos)
+            << texts.listEntries[position];
+}
+
+TEST(WorksheetDraws, EachVariantIsAnotherTestWithItsOwnSeedThatReprintsIt) {
+    WorksheetFolder folder;
+    auto database = Load(folder);
+    for (int difficulty : {1, 2, 3}) {
+        const cli::WorksheetDraws variants =
+            cli::DrawWorksheets(*database, difficulty, 500, cli::MostVariants);
+        ASSERT_EQ(variants.draws.size(), std::size_t(cli::MostVariants)) << variants.problem;
+        ASSERT_EQ(variants.seeds.size(), variants.draws.size());
+        EXPECT_EQ(variants.seeds.front(), 500u);
+        std::set<std::set<std::int32_t>> sets;
+        for (std::size_t i = 0; i < variants.draws.size(); ++i) {
+            const cli::WorksheetDraw alone =
+                cli::DrawWorksheet(*database, difficulty, variants.seeds[i]);
+            EXPECT_EQ(variants.draws[i].stations, alone.stations) << variants.seeds[i];
+            EXPECT_EQ(variants.draws[i].nameOrder, alone.nameOrder) << variants.seeds[i];
+            if (i > 0) {
+                EXPECT_GT(variants.seeds[i], variants.seeds[i - 1]);
+            }
+            sets.insert({variants.draws[i].stations.begin(), variants.draws[i].stations.end()});
+        }
+        EXPECT_EQ(sets.size(), variants.draws.size()) << "no two sheets the same test";
+    }
+}
+
+TEST(WorksheetDraws, ADatabaseWithFewTestsGivesWhatItHasAndSaysSo) {
+    WorksheetFolder folder(FewTests());
+    auto database = Load(folder);
+    const cli::WorksheetDraws variants = cli::DrawWorksheets(*database, 1, 1, 10);
+    EXPECT_FALSE(variants.draws.empty()) << variants.problem;
+    EXPECT_LT(variants.draws.size(), 10u);
+    EXPECT_EQ(variants.problem, "Baza daje tylko " + std::to_string(variants.draws.size()) +
+                                    " różnych zestawów stacji na tym poziomie trudności.");
+
+    WorksheetFolder tiny(TooFewStations());
+    const cli::WorksheetDraws none = cli::DrawWorksheets(*Load(tiny), 1, 1, 3);
+    EXPECT_TRUE(none.draws.empty());
+    EXPECT_EQ(none.problem, cli::DrawWorksheet(*Load(tiny), 1, 1).problem);
+}
+
+TEST(WorksheetPdf, TheCreationDateIsBlankedAndEveryOtherByteStaysPut) {
+    struct Case {
+        std::string pdf;
+        std::string expected;
+    } cases[] = {
+        {"<< /Producer (Qt)\n/CreationDate (D:20261217065347Z)\n>>",
+         "<< /Producer (Qt)\n                                 \n>>"},
+        {"no date here", "no date here"},
+        {"/CreationDate (D:2026", "/CreationDate (D:2026"},
+        {"/CreationDate (1) /CreationDate (2)", "                                   "},
+    };
+    for (const Case& c : cases) {
+        const std::string blanked = cli::WithoutCreationDate(c.pdf);
+        EXPECT_EQ(blanked, c.expected) << c.pdf;
+        EXPECT_EQ(blanked.size(), c.pdf.size());
+    }
+}
+
+TEST(WorksheetPdf, TheKeyPagesSayWhoseKeysTheyAre) {
+    WorksheetFolder folder;
+    auto database = Load(folder);
+    std::vector<cli::WorksheetSheet> sheets;
+    for (std::uint64_t seed : {4u, 9u}) {
+        const cli::WorksheetDraw draw = cli::DrawWorksheet(*database, 2, seed);
+        sheets.push_back({draw, seed, cli::MakeWorksheetTexts(*database, draw, 2, seed)});
+    }
+    EXPECT_EQ(cli::KeyPagesFooter({sheets[0]}), "Test losowy, ziarno: 4");
+    EXPECT_EQ(cli::KeyPagesFooter(sheets), "Odpowiedzi do 2 kart");
 }
 
 TEST(WorksheetTexts, NamesLoseTheirTrailingBlanksOnTheList) {
@@ -166,14 +266,13 @@ TEST(WorksheetLayout, EverythingLiesInsideTheMarginsWithoutOverlapAndChartsUndis
     EXPECT_EQ(layout.pageHeight, 297);
     EXPECT_GE(layout.margin, 10); // school printers leave up to 5 mm unprinted
     std::vector<std::pair<std::string, cli::MmRect>> pupilPage = {
-        {"title", layout.title},
-        {"name", layout.nameLine},
-        {"instruction", layout.instruction},
-        {"list", layout.list},
+        {"title", layout.title},   {"name", layout.nameLine}, {"instruction", layout.instruction},
+        {"legend", layout.legend}, {"list", layout.list},     {"map", layout.map},
         {"footer", layout.footer}};
     for (int k = 1; k <= 4; ++k) {
         const cli::ChartCell& cell = layout.cells[static_cast<std::size_t>(k - 1)];
         pupilPage.push_back({"heading " + std::to_string(k), cell.heading});
+        pupilPage.push_back({"units " + std::to_string(k), cell.units});
         pupilPage.push_back({"chart " + std::to_string(k), cell.chart});
         pupilPage.push_back({"answer " + std::to_string(k), cell.answer});
         EXPECT_NEAR(cell.chart.width / cell.chart.height,
@@ -199,8 +298,12 @@ TEST(WorksheetLayout, EverythingLiesInsideTheMarginsWithoutOverlapAndChartsUndis
             EXPECT_FALSE(overlap(pupilPage[i].second, pupilPage[j].second))
                 << pupilPage[i].first << " and " << pupilPage[j].first;
     }
-    // The list's heading and five entries, a line each.
+    // The list's heading and five entries, a line each; the map in the proportions of the
+    // pictures' calibration (360 by 176 degrees), large enough to find a continent.
     EXPECT_GE(layout.list.height, 6 * 5.5);
+    EXPECT_GE(layout.list.width, 80);
+    EXPECT_NEAR(layout.map.width / layout.map.height, 360.0 / 176.0, 1e-9);
+    EXPECT_GE(layout.map.width, 75);
     EXPECT_TRUE(inside(layout.keyTitle));
     EXPECT_TRUE(inside(layout.keyBody));
     EXPECT_FALSE(overlap(layout.keyTitle, layout.keyBody));
@@ -234,23 +337,32 @@ TEST(WorksheetSeed, DecimalDigitsUpToTheLargest64BitNumber) {
 
 namespace {
 
-// What the command handed the PDF step.
+// What the command handed the PDF step: one entry per sheet of each request.
 struct DrawnSheet {
     cli::WorksheetDraw draw;
+    std::uint64_t seed = 0;
     ChartOptions options;
     cli::WorksheetTexts texts;
     std::vector<std::string> chartStations; // UTF-8 names of charts 1..4
+    cli::WorksheetPages pages = cli::WorksheetPages::SheetsAndKeys;
+    std::filesystem::path map;
 };
 
 cli::Environment SheetEnvironment(std::vector<DrawnSheet>& drawn) {
     cli::Environment environment;
     environment.drawWorksheet = [&drawn](const cli::WorksheetRequest& request) {
-        DrawnSheet sheet{request.draw, request.options, request.texts, {}};
-        for (int k = 1; k <= 4; ++k)
-            sheet.chartStations.push_back(
-                cp1250::ToUtf8(request.database.Stacje[request.draw.stations[k]].Nazwa.view()));
-        drawn.push_back(sheet);
-        return cli::DrawnFile{std::string("%PDF-fake"), {}};
+        for (const cli::WorksheetSheet& s : request.sheets) {
+            DrawnSheet sheet{s.draw, s.seed,        request.options,   s.texts,
+                             {},     request.pages, request.mapPicture};
+            for (int k = 1; k <= 4; ++k)
+                sheet.chartStations.push_back(
+                    cp1250::ToUtf8(request.database.Stacje[s.draw.stations[k]].Nazwa.view()));
+            drawn.push_back(sheet);
+        }
+        return cli::DrawnFile{std::string(request.pages == cli::WorksheetPages::Keys
+                                              ? "%PDF-keys"
+                                              : "%PDF-fake /CreationDate (D:20261217065347Z) x"),
+                              {}};
     };
     return environment;
 }
@@ -268,7 +380,8 @@ TEST(CliWorksheet, DrawsTheTestOfTheSeedWithTheBoardsChartsAndPrintsTheSeed) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Ziarno: 4242\n");
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(out.read("karta.pdf"), "%PDF-fake");
+    EXPECT_EQ(out.read("karta.pdf"), "%PDF-fake                                   x")
+        << "no creation date: the same sheet, the same bytes";
     ASSERT_EQ(drawn.size(), 1u);
     const cli::WorksheetDraw expected = cli::DrawWorksheet(*database, 2, 4242);
     EXPECT_EQ(drawn[0].draw.stations, expected.stations);
@@ -344,6 +457,84 @@ TEST(CliWorksheet, TheDifficultyComesFromTrudnoscElseKonfBinElseEasy) {
     }
 }
 
+TEST(CliWorksheet, VariantsKeysAndThePrintLookReachThePdfStep) {
+    WorksheetFolder data;
+    TempFolder out;
+    auto database = Load(data);
+    const std::string pdf = (out.path() / "karty.pdf").string();
+    const std::string key = (out.path() / "klucz.pdf").string();
+
+    std::vector<DrawnSheet> drawn;
+    Result r = RunIn(data, {"karta", "--seed", "30", "--variants", "3", "-o", pdf},
+                     SheetEnvironment(drawn));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const cli::WorksheetDraws expected = cli::DrawWorksheets(*database, 1, 30, 3);
+    ASSERT_EQ(drawn.size(), 3u);
+    std::string seeds;
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(drawn[i].seed, expected.seeds[i]);
+        EXPECT_EQ(drawn[i].draw.stations, expected.draws[i].stations);
+        EXPECT_EQ(drawn[i].texts.footer,
+                  "Test łatwy, ziarno: " + std::to_string(expected.seeds[i]));
+        EXPECT_EQ(drawn[i].pages, cli::WorksheetPages::SheetsAndKeys);
+        seeds += (i ? ", " : " ") + std::to_string(expected.seeds[i]);
+    }
+    EXPECT_EQ(r.out, "Ziarna kart:" + seeds + "\n");
+    EXPECT_EQ(drawn[0].map, data.path() / "mapa2.bmp") << "the physical map";
+    EXPECT_EQ(drawn[0].options.look, nullptr) << "the chart windows' colours by default";
+
+    // --key: the sheets alone into -o, then the same sheets' keys into their own file.
+    drawn.clear();
+    r = RunIn(data, {"karta", "--seed", "30", "--variants=2", "--key", key, "-o", pdf},
+              SheetEnvironment(drawn));
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn[0].pages, cli::WorksheetPages::Sheets);
+    EXPECT_EQ(drawn[2].pages, cli::WorksheetPages::Keys);
+    EXPECT_EQ(drawn[2].draw.stations, drawn[0].draw.stations);
+    EXPECT_EQ(drawn[3].draw.stations, drawn[1].draw.stations);
+    EXPECT_EQ(out.read("klucz.pdf"), "%PDF-keys");
+
+    // The print look: greys for the bars, the chart windows' scale kept.
+    drawn.clear();
+    data.writeKonf(1, 1, 2);
+    r = RunIn(data, {"karta", "--czarno-biala", "-o", pdf}, SheetEnvironment(drawn));
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].options.look, &PrintLook());
+    EXPECT_EQ(drawn[0].options.KolorySlupkow, PrintBarColours());
+    EXPECT_EQ(drawn[0].options.PrecipScale, 1);
+    EXPECT_EQ(drawn[0].options.Tryb, 3);
+
+    // More variants than the database has tests: nothing written.
+    WorksheetFolder few(FewTests());
+    TempFolder none;
+    drawn.clear();
+    r = RunIn(few, {"karta", "--variants", "40", "-o", (none.path() / "k.pdf").string()},
+              SheetEnvironment(drawn));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("nie można wylosować 40 różnych kart pracy. Baza daje tylko "),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(drawn.empty());
+    EXPECT_TRUE(Snapshot(none).empty());
+}
+
+TEST(CliWorksheet, WithoutItsMapPictureTheSheetGoesWithoutAMapAndSaysSo) {
+    WorksheetFolder data;
+    std::filesystem::remove(data / "mapa2.bmp");
+    TempFolder out;
+    std::vector<DrawnSheet> drawn;
+    const Result r = RunIn(data, {"karta", "--seed", "3", "-o", (out.path() / "k.pdf").string()},
+                           SheetEnvironment(drawn));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "aurivel-cli: uwaga: nie ma mapy „mapa2.bmp” w folderze danych, więc karta "
+                     "nie ma mapy z literami stacji.\n");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_TRUE(drawn[0].map.empty());
+    EXPECT_EQ(out.read("k.pdf").substr(0, 9), "%PDF-fake");
+}
+
 TEST(CliWorksheet, MistakesAndADatabaseWithoutATestGiveStatus1AndNoFile) {
     TempFolder out;
     const std::string pdf = (out.path() / "k.pdf").string();
@@ -367,6 +558,16 @@ TEST(CliWorksheet, MistakesAndADatabaseWithoutATestGiveStatus1AndNoFile) {
          "nazwa pliku „" + (out.path() / "k.png").string() + "” powinna kończyć się na .pdf"},
         {{"karta", "--size", "9x9", "-o", pdf}, "opcja „--size” nie dotyczy polecenia „karta”"},
         {{"karta", "5", "-o", pdf}, "zbędny argument „5”"},
+        {{"karta", "--variants", "0", "-o", pdf},
+         "zła liczba wariantów „0”: podaj liczbę od 1 do 40."},
+        {{"karta", "--variants", "41", "-o", pdf}, "zła liczba wariantów „41”"},
+        {{"karta", "--variants", "trzy", "-o", pdf}, "zła liczba wariantów „trzy”"},
+        {{"karta", "--key", (out.path() / "k.txt").string(), "-o", pdf},
+         "nazwa pliku „" + (out.path() / "k.txt").string() + "” powinna kończyć się na .pdf"},
+        {{"karta", "--key", pdf, "-o", pdf},
+         "odpowiedzi (--key) i karty (-o) muszą trafić do dwóch różnych plików."},
+        {{"map", "--layer", "opady", "--czarno-biala", "-o", pdf},
+         "opcja „--czarno-biala” nie dotyczy polecenia „map”"},
         {{"chart", "1", "--size", "9x9", "--seed", "1", "-o", pdf},
          "opcja „--seed” nie dotyczy polecenia „chart”"},
         {{"karta", "-o", pdf},
