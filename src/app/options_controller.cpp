@@ -38,6 +38,12 @@ void OptionsController::chooseDifficulty(int difficulty) {
     save();
 }
 
+void OptionsController::takeDifficulty(int difficulty) {
+    if (difficulty < 1 || difficulty > 3) return;
+    main_.checkDifficulty(difficulty);
+    state_.Trudnosc = static_cast<std::uint8_t>(difficulty);
+}
+
 void OptionsController::toggleSound() {
     state_.Dzwieki = state_.Dzwieki != 0 ? 0 : 1;
     main_.setSoundMark(state_.Dzwieki != 0);

@@ -17,6 +17,9 @@ public:
 
     // "Ł&atwy - dydaktyczny", "&Losowy", "&Trudny": 1..3.
     void chooseDifficulty(int difficulty);
+    // A difficulty 1..3 for this run only, as the command line gives it: checked in the menu
+    // like a choice there, but "Konf.bin" keeps its own.
+    void takeDifficulty(int difficulty);
     // "Włączone &efekty dźwiękowe".
     void toggleSound();
     // "&Automatyczna aktualizacja fotografii".

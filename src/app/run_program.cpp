@@ -1,8 +1,10 @@
 #include "app/run_program.h"
 
+#include "app/controllers.h"
 #include "app/polish_translations.h"
 #include "app/program.h"
 #include "base/platform.h"
+#include "base/program_arguments.h"
 #include "base/program_state.h"
 #include "base/random_source.h"
 #include "data/user_folder.h"
@@ -51,7 +53,8 @@ QStringList SoundModuleFolders([[maybe_unused]] bool installed) {
 
 } // namespace
 
-int RunProgram(QApplication& app, std::function<void()> titleShown) {
+int RunProgram(QApplication& app, const ProgramArguments& arguments,
+               std::function<void()> titleShown) {
     QApplication::setApplicationName(QStringLiteral("Aurivel"));
     UsePolishTranslations(app);
 
@@ -61,12 +64,16 @@ int RunProgram(QApplication& app, std::function<void()> titleShown) {
     SoundModule sound(SoundModuleFolders(installed), messages);
     LoadedSoundPlayer mainPlayer(sound);
     LoadedSoundPlayer mapPlayer(sound);
-    // Seeded once, from the clock: every run of the program draws other tests.
-    MersenneRandom random(
-        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    // Seeded once, from the clock: every run of the program draws other tests. Only the test
+    // draws from it, so a teacher's seed makes the first test that of the printed sheet.
+    MersenneRandom random(arguments.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
     Platform platform{PrimaryScreenSize(), &mainPlayer, &mapPlayer, &random, &messages};
 
     Program program(*state, platform);
     program.start(std::move(titleShown));
+    if (arguments.difficulty) program.logic().options.takeDifficulty(*arguments.difficulty);
+    for (const std::string& problem : arguments.problems)
+        messages.showError(problem);
     return QApplication::exec();
 }

@@ -3,7 +3,10 @@
 #include <functional>
 
 class QApplication;
+struct ProgramArguments;
 
-// Runs the program in the working folder until its main window is closed; titleShown, when
-// given, is called once the title screen has been drawn. Returns the event loop's exit code.
-int RunProgram(QApplication& app, std::function<void()> titleShown = {});
+// Runs the program in the working folder until its main window is closed, with what the
+// command line asks for; titleShown, when given, is called once the title screen has been
+// drawn. Returns the event loop's exit code.
+int RunProgram(QApplication& app, const ProgramArguments& arguments,
+               std::function<void()> titleShown = {});

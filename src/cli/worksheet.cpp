@@ -5,6 +5,7 @@
 #include "charts/chart_look.h"
 #include "cli/database.h"
 #include "data/cp1250.h"
+#include "data/numbers.h"
 #include "data/station_text.h"
 #include "test/draw_failure.h"
 #include "test/draws.h"
@@ -231,15 +232,7 @@ std::uint64_t ClockSeed() {
 }
 
 std::optional<std::uint64_t> ParseSeed(std::string_view text) {
-    if (text.empty() || text.size() > 20) return std::nullopt;
-    std::uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
+    return numbers::ParseUnsigned64(text);
 }
 
 } // namespace cli

@@ -82,4 +82,16 @@ std::string Padded(std::int64_t value, int width) {
     return padLeft(std::to_string(value), width);
 }
 
+std::optional<std::uint64_t> ParseUnsigned64(std::string_view text) {
+    if (text.empty() || text.size() > 20) return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
 } // namespace numbers

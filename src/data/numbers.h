@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The program's arithmetic and number formats, shared by every window and tool.
 namespace numbers {
@@ -49,5 +51,9 @@ std::string OneDecimalTenths(std::int64_t tenths, int width = 0);
 
 // A decimal integer right-aligned with spaces to at least width characters: Padded(5, 3) == "  5".
 std::string Padded(std::int64_t value, int width = 0);
+
+// A whole number as typed: decimal digits only, up to 2^64 - 1; nullopt for anything else
+// (signs, blanks, more than 20 digits).
+std::optional<std::uint64_t> ParseUnsigned64(std::string_view text);
 
 } // namespace numbers
