@@ -22,6 +22,8 @@ std::optional<Failure> CheckChartLine(const CommandLine& line, bool folder) {
                        "--size 260x200.",
                        true};
     if (!ParseSize(*line.size)) return BadSize(*line.size, "260x200");
+    int zoom = 1;
+    if (auto problem = ZoomOf(line, ParseSize(*line.size), zoom)) return problem;
     if (line.scale && *line.scale != "lin" && *line.scale != "log")
         return Failure{"zła skala opadów " + Quoted(*line.scale) +
                            ": podaj lin (liniowa) albo log (logarytmiczna).",
@@ -50,6 +52,7 @@ int RunChart(const CommandLine& line, std::ostream& out, std::ostream& err,
     if (auto problem = CheckChartLine(line, folder)) return Fail(err, *problem);
     ChartStyle style;
     style.size = *ParseSize(*line.size);
+    ZoomOf(line, style.size, style.zoom);
     style.svg = folder ? line.format == "svg" : EndsWith(*line.output, ".svg");
     if (!style.svg && !environment.encodePng)
         return Fail(err, {"ta wersja programu zapisuje wykresy tylko do SVG: podaj plik .svg."});

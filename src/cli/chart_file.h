@@ -14,6 +14,7 @@ struct ChartStyle {
     Size size;            // the chart window's client area
     ChartOptions options; // scale, bar colours and mode as the chart window has them
     bool svg = false;     // an SVG document, else a PNG picture
+    int zoom = 1;         // each of the window's pixels as a zoom x zoom block
 };
 
 // The chart of a station as the chart window of that size shows it, as the bytes of its file;

@@ -176,6 +176,24 @@ Failure BadSize(const std::string& text, const char* example) {
             true};
 }
 
+std::optional<Failure> ZoomOf(const CommandLine& line, std::optional<Size> base, int& zoom) {
+    zoom = 1;
+    if (!line.zoom) return std::nullopt;
+    const std::optional<int> n = SmallNumber(*line.zoom);
+    if (!n || *n < 1 || *n > LargestZoom)
+        return Failure{"złe powiększenie " + Quoted(*line.zoom) + ": podaj liczbę od 1 do " +
+                           std::to_string(LargestZoom) + ".",
+                       true};
+    if (base && (base->width * *n > LargestSide || base->height * *n > LargestSide))
+        return Failure{"powiększony " + std::to_string(*n) + " razy obraz " +
+                           std::to_string(base->width) + "x" + std::to_string(base->height) +
+                           " miałby bok większy niż " + std::to_string(LargestSide) +
+                           " pikseli: podaj mniejszy rozmiar albo powiększenie.",
+                       true};
+    zoom = *n;
+    return std::nullopt;
+}
+
 bool EndsWith(std::string_view path, std::string_view extension) {
     if (path.size() < extension.size()) return false;
     std::string tail(path.substr(path.size() - extension.size()));

@@ -58,6 +58,15 @@ struct Size {
     int height = 0;
 };
 std::optional<Size> ParseSize(std::string_view text);
+
+// The largest --zoom: a chart or map drawn 4 times its size fills a projector's wall.
+inline constexpr int LargestZoom = 4;
+
+// --zoom N: every pixel of the drawing as an N x N block, so that a chart laid out for a
+// window of W x H comes out W*N x H*N, its lines and glyphs N pixels thick. 1 without it; a
+// failure when it is not 1..LargestZoom or the zoomed size (the given one, or base when there
+// is none) would pass LargestSide.
+std::optional<Failure> ZoomOf(const CommandLine& line, std::optional<Size> base, int& zoom);
 // The failure of a size that ParseSize refused; example is one that works ("260x200").
 Failure BadSize(const std::string& text, const char* example);
 

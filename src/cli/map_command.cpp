@@ -94,6 +94,8 @@ std::optional<Failure> CheckMapLine(const CommandLine& line, MapLayer& layer, in
         size = ParseSize(*line.size);
         if (!size) return BadSize(*line.size, "800x500");
     }
+    int zoom = 1;
+    if (auto problem = ZoomOf(line, size, zoom)) return problem;
     if (!line.output || line.output->empty())
         return Failure{"polecenie „map” wymaga pliku wynikowego: -o PLIK.png albo -o PLIK.svg.",
                        true};
@@ -149,8 +151,10 @@ int RunMap(const CommandLine& line, std::ostream& err, const Environment& enviro
     const std::filesystem::path picture = database->file(MapFileName(mapNumber));
     if (auto pictureProblem = CheckPicture(picture)) return Fail(err, *pictureProblem);
 
-    const DrawnFile drawn = environment.drawMap(MapRequest{
-        *database, konfiguracja, layer, month, picture, size, EndsWith(*line.output, ".svg")});
+    MapRequest request{
+        *database, konfiguracja, layer, month, picture, size, EndsWith(*line.output, ".svg")};
+    ZoomOf(line, size, request.zoom);
+    const DrawnFile drawn = environment.drawMap(request);
     if (!drawn.bytes) return Fail(err, {drawn.problem});
     if (auto error = WriteWholeFile(*line.output, *drawn.bytes)) return Fail(err, {error->message});
     return 0;

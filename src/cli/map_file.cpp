@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSvgGenerator>
+#include <algorithm>
 
 namespace {
 
@@ -19,9 +20,12 @@ std::string Bytes(const QByteArray& bytes) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-std::optional<std::string> Png(const MapPicture& view, const QImage& picture) {
-    QImage image(view.clientWidth(), view.clientHeight(), QImage::Format_RGB32);
+// Zoomed, the picture is painted as on a screen of that pixel ratio: the points and legend
+// swatches as blocks, the texts and the map picture at the finer resolution.
+std::optional<std::string> Png(const MapPicture& view, const QImage& picture, int zoom) {
+    QImage image(view.clientWidth() * zoom, view.clientHeight() * zoom, QImage::Format_RGB32);
     if (image.isNull()) return std::nullopt;
+    image.setDevicePixelRatio(zoom);
     // What shows through a picture with transparent parts is the window's background.
     const Colour ground = system_colours::ButtonFace;
     image.fill(QColor(ground.r, ground.g, ground.b));
@@ -35,13 +39,13 @@ std::optional<std::string> Png(const MapPicture& view, const QImage& picture) {
     return Bytes(bytes);
 }
 
-std::optional<std::string> Svg(const MapPicture& view, const QImage& picture) {
+std::optional<std::string> Svg(const MapPicture& view, const QImage& picture, int zoom) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(view.clientWidth(), view.clientHeight()));
+    generator.setSize(QSize(view.clientWidth() * zoom, view.clientHeight() * zoom));
     generator.setViewBox(QRect(0, 0, view.clientWidth(), view.clientHeight()));
     // The texts were measured at the screen's resolution; the document's point sizes must
     // come out as the same pixels.
@@ -65,9 +69,15 @@ cli::DrawnFile DrawMapFile(const cli::MapRequest& request) {
                                   "”: to nie jest obraz BMP, PNG ani JPEG albo jest uszkodzony."};
     const int width = request.size ? request.size->width : picture.width();
     const int height = request.size ? request.size->height : picture.height();
+    if (static_cast<long long>(std::max(width, height)) * request.zoom > cli::LargestSide)
+        return {std::nullopt, "powiększona " + std::to_string(request.zoom) + " razy mapa " +
+                                  std::to_string(width) + "x" + std::to_string(height) +
+                                  " miałaby bok większy niż " + std::to_string(cli::LargestSide) +
+                                  " pikseli: podaj mniejszy rozmiar (--size) albo powiększenie."};
     MapPicture view(width, height);
     cli::DrawMapLayer(request, view);
-    std::optional<std::string> bytes = request.svg ? Svg(view, picture) : Png(view, picture);
+    std::optional<std::string> bytes =
+        request.svg ? Svg(view, picture, request.zoom) : Png(view, picture, request.zoom);
     if (!bytes)
         return {std::nullopt, "nie udało się narysować mapy " + std::to_string(width) + "x" +
                                   std::to_string(height) +

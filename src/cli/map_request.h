@@ -32,6 +32,7 @@ struct MapRequest {
     std::filesystem::path picture; // the map picture, an existing regular file
     std::optional<Size> size;      // none: the picture's own size
     bool svg = false;              // an SVG document, else a PNG picture
+    int zoom = 1;                  // each of the window's pixels as a zoom x zoom block
 };
 
 } // namespace cli

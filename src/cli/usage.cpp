@@ -9,18 +9,18 @@ Czyta bazę stacji „Baza.txt”, opcje „Konf.bin” i obrazy map z bieżące
 z folderu podanego w --data i niczego w nim nie zmienia. Tekst wypisuje w UTF-8.
 
 Polecenia:
-  chart STACJA --size SZERxWYS [--scale lin|log] [--colours 1|2] -o PLIK
+  chart STACJA --size SZERxWYS [--scale lin|log] [--colours 1|2] [--zoom N] -o PLIK
       Zapisuje wykres klimatyczny stacji tak, jak pokazuje go okno wykresu o obszarze
       SZER x WYS pikseli (każdy wymiar od 1 do 10000): do pliku PNG, a gdy nazwa PLIKU
       kończy się na .svg, do pliku SVG. Skala opadów (lin: liniowa, log: logarytmiczna)
       i zestaw kolorów słupków opadowych są domyślnie takie, jak w „Konf.bin”.
   chart STACJA... --size SZERxWYS [--scale lin|log] [--colours 1|2] [--format png|svg]
-        -o FOLDER/
+        [--zoom N] -o FOLDER/
       Zapisuje wykresy wielu stacji do FOLDERU (tworzy go, jeśli go nie ma), każdy
       w osobnym pliku nazwanym numerem i nazwą stacji, np. 0042-Krakow.png, i wypisuje
       nazwy zapisanych plików. Stacje podaje się numerami, nazwami, zakresami numerów
       (np. 1-50) albo słowem all (wszystkie). Format: png (domyślnie) albo svg.
-  map --layer WARSTWA [--month 1..12] [--map 1|2|3] [--size SZERxWYS] -o PLIK
+  map --layer WARSTWA [--month 1..12] [--map 1|2|3] [--size SZERxWYS] [--zoom N] -o PLIK
       Zapisuje mapę tematyczną tak, jak pokazuje ją okno mapy o obszarze SZER x WYS
       pikseli: obraz mapy „mapa<n>.bmp” z punktami stacji w kolorach warstwy, legendą
       i tytułem, do pliku PNG albo SVG (gdy nazwa PLIKU kończy się na .svg). Bez --map
@@ -36,6 +36,8 @@ Polecenia:
         temperatura-miesiaca  średnia temperatura miesiąca podanego w --month
         opady-miesiaca        suma opadów miesiąca podanego w --month
       --month (1 styczeń, ..., 12 grudzień) podaje się tylko przy dwóch ostatnich.
+  --zoom N (1..4) przy chart i map: obraz N razy większy, każdy piksel okna jako
+      kwadrat N x N (linie i cyfry N razy grubsze, ostre), np. na rzutnik.
   karta [--trudnosc 1|2|3] [--seed ZIARNO] [--variants N] [--key PLIK.pdf]
         [--czarno-biala] -o PLIK.pdf
       Zapisuje kartę pracy do wydruku (PDF, A4): cztery klimatogramy bez podpisów

@@ -70,8 +70,10 @@ void SvgCanvas::fill(Colour colour) {
 std::string SvgCanvas::document() const {
     const std::string w = std::to_string(width_);
     const std::string h = std::to_string(height_);
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + w +
-                      "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
+    const std::string shownW = std::to_string(static_cast<long long>(width_) * displayScale_);
+    const std::string shownH = std::to_string(static_cast<long long>(height_) * displayScale_);
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+                      shownW + "\" height=\"" + shownH + "\" viewBox=\"0 0 " + w + " " + h +
                       "\" shape-rendering=\"crispEdges\">\n";
     svg += "<rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h + "\" fill=\"" +
            Hex(background_) + "\"/>\n";

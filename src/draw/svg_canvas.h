@@ -41,6 +41,10 @@ public:
     // the background, then the shapes in the order they were drawn. UTF-8 (plain ASCII).
     std::string document() const;
 
+    // Shown this many times as large (a scale below 1 counts as 1): the document's width and
+    // height grow, its drawing stays in the canvas's pixels, each pixel a scale x scale block.
+    void setDisplayScale(int scale) { displayScale_ = scale < 1 ? 1 : scale; }
+
     int clientWidth() const override { return width_; }
     int clientHeight() const override { return height_; }
     void setPenColour(Colour colour) override { pen_ = colour; }
@@ -54,6 +58,7 @@ public:
     void rectangle(int x1, int y1, int x2, int y2) override;
 
 private:
+    int displayScale_ = 1;
     void thinLine(long long x1, long long y1, long long x2, long long y2);
     void wideLine(double x1, double y1, double x2, double y2);
     // A filled rect over columns left .. right - 1 and rows top .. bottom - 1, cut to the

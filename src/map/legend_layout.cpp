@@ -66,6 +66,26 @@ std::int64_t anchorOf(Anchor anchor, std::int64_t left, std::int64_t width, std:
     return left + step;
 }
 
+// The labels' size: half the swatch height in points, as the legend was drawn for a full
+// screen, but never below what the back of a classroom reads on a projector of 1024 x 768
+// (where half the swatch is 6 points, text 7 pixels high), as long as the widest label still
+// fits between its neighbours.
+constexpr int ReadableLabelPoints = 9;
+
+int LabelPointSize(const std::vector<LegendEntry>& entries, std::int64_t swatchHeight,
+                   std::int64_t step, const MeasureText& measure) {
+    const int scaled = SaturateToInt32(Div(swatchHeight, 2));
+    for (int points = ReadableLabelPoints; points > scaled; --points) {
+        std::int64_t widest = 0;
+        for (const LegendEntry& entry : entries)
+            if (entry.textShown)
+                widest = std::max<std::int64_t>(
+                    widest, measured(measure, std::string(entry.text), points).width);
+        if (measure && widest + 2 <= step) return points;
+    }
+    return scaled;
+}
+
 // Sizes are taken as 64-bit numbers so that no picture size, however absurd, overflows; the
 // results are cut back to 32 bits only at the end.
 LegendLayout layOut(const std::vector<LegendEntry>& entries, LegendShape shape, int W, int H,
@@ -77,7 +97,7 @@ LegendLayout layOut(const std::vector<LegendEntry>& entries, LegendShape shape, 
     const std::int64_t swatchHeight = Div(height, 25);
     // Round(Height * 1.3) in integers: 1.3 has no exact binary form, and a half must stay one.
     const std::int64_t swatchTop = height - RoundQuotient(swatchHeight * 13, 10);
-    const int pointSize = SaturateToInt32(Div(swatchHeight, 2));
+    const int pointSize = LabelPointSize(entries, swatchHeight, step, measure);
 
     LegendLayout legend;
     for (std::size_t k = 0; k < entries.size(); ++k) {

@@ -12,7 +12,9 @@
 
 // The legends of layers 1 to 6. Swatch i of a legend with step s: Left = (i - c) * s + W div 2,
 // Width = s - 1, Height = H div 25, Top = H - Round(Height * 1.3); its label is set in
-// Height div 2 points, 2 pixels above the swatch and centred on an anchor: the swatch's left
+// Height div 2 points, or up to 9 points where that is less and the widest label still fits
+// the step with 2 pixels to spare (a projector's 1024 x 768 screen gives the map 6-point
+// labels), 2 pixels above the swatch and centred on an anchor: the swatch's left
 // edge (annual precipitation), its centre (months) or the boundary after it (the rest).
 // Layers 1 to 3 also set the title. A size below 0 counts as 0; a picture too narrow for its
 // swatches gets swatches 0 pixels wide rather than negative ones.

@@ -347,6 +347,48 @@ TEST(CliProgram, DrawsTheThematicMapAsPngWithItsPointsLegendAndTitle) {
     EXPECT_TRUE(AnyPixel(map, {190, 450, 420, 23}, Rgb(0, 0, 0))) << "no legend labels";
 }
 
+TEST(CliProgram, AZoomedMapIsTheSameMapWithEveryPixelAsABlock) {
+    MapDataFolder data;
+    TempFolder out;
+    const Outcome r = RunCli({"map", "--layer", "opady", "--size", "800x500", "--zoom", "2", "-o",
+                              (out.path() / "opady.png").string()},
+                             data.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QImage map((out.path() / "opady.png").c_str(), "PNG");
+    ASSERT_EQ(map.size(), QSize(1600, 1000));
+    const std::vector<TStacja> stations = MapStations();
+    const ScreenPoint wet = PointCentre(stations[0], 800, 500);
+    EXPECT_EQ(PixelAt(map, 2 * wet.X, 2 * wet.Y), Rgb(0, 255, 0));
+    const LegendLayout legend = LegendaOpadowRocznych(800, 500, {});
+    for (int i = 1; i <= 6; ++i) {
+        auto [x, y] = SwatchMiddle(legend, i);
+        auto [x2, y2] = SwatchMiddle(legend, i);
+        EXPECT_EQ(PixelAt(map, 2 * x, 2 * y), PixelAt(map, 2 * x2 + 1, 2 * y2 + 1)) << i;
+    }
+    // The swatch's one-pixel outline two pixels wide.
+    int outline = 0;
+    for (int x = 396; x < 412; ++x)
+        outline += PixelAt(map, x, 960) == Rgb(0, 0, 0);
+    EXPECT_EQ(outline, 2);
+    EXPECT_TRUE(AnyPixel(map, {380, 900, 840, 46}, Rgb(0, 0, 0))) << "no legend labels";
+
+    // SVG: twice as large on the page, the same drawing inside.
+    auto svgWidth = [&](const char* zoom) {
+        EXPECT_EQ(RunCli({"map", "--layer", "opady", "--size", "800x500", "--zoom", zoom, "-o",
+                          (out.path() / "opady.svg").string()},
+                         data.path())
+                      .status,
+                  0);
+        const std::string svg = out.read("opady.svg");
+        EXPECT_NE(svg.find("viewBox=\"0 0 800 500\""), std::string::npos) << svg.substr(0, 300);
+        const std::size_t at = svg.find("<svg width=\"");
+        return at == std::string::npos ? 0.0 : std::stod(svg.substr(at + 12));
+    };
+    const double single = svgWidth("1");
+    EXPECT_GT(single, 0);
+    EXPECT_NEAR(svgWidth("2"), 2 * single, 0.01);
+}
+
 TEST(CliProgram, DrawsTheMonthOfAMonthlyMapOnThePictureChosenAtItsOwnSize) {
     MapDataFolder data;
     TempFolder out;

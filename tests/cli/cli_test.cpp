@@ -379,6 +379,100 @@ TEST(CliChart, WritesSvgForASvgFileAndTakesAnyClientSize) {
     }
 }
 
+namespace {
+
+// The pixel (x, y) of a picture written by EncodePpm ("P6\nW H\n255\n" and RGB bytes).
+struct Ppm {
+    int width = 0, height = 0;
+    std::string pixels;
+    explicit Ppm(const std::string& file) {
+        std::istringstream in(file);
+        std::string magic;
+        int most = 0;
+        in >> magic >> width >> height >> most;
+        pixels = file.substr(static_cast<std::size_t>(in.tellg()) + 1);
+    }
+    std::string at(int x, int y) const {
+        return pixels.substr(static_cast<std::size_t>((y * width + x) * 3), 3);
+    }
+};
+
+} // namespace
+
+TEST(CliChart, ZoomDrawsEachPixelOfTheWindowAsABlock) {
+    DataFolder data;
+    TempFolder out;
+    ASSERT_EQ(
+        RunIn(data, {"chart", "2", "--size", "130x100", "-o", (out / "1.png").string()}).status, 0);
+    const Result r = RunIn(
+        data, {"chart", "2", "--size", "130x100", "--zoom", "3", "-o", (out / "3.png").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Ppm one(out.read("1.png"));
+    const Ppm three(out.read("3.png"));
+    ASSERT_EQ(three.width, 390);
+    ASSERT_EQ(three.height, 300);
+    // Wherever the window's picture is one colour around a pixel, the zoomed one has that
+    // colour over the pixel's whole 3 x 3 block: bands, bars, rules and glyphs come out as
+    // blocks, nothing blurred.
+    int uniform = 0;
+    for (int y = 1; y + 1 < one.height; ++y)
+        for (int x = 1; x + 1 < one.width; ++x) {
+            bool same = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    same = same && one.at(x + dx, y + dy) == one.at(x, y);
+            if (!same) continue;
+            ++uniform;
+            for (int by = 0; by < 3; ++by)
+                for (int bx = 0; bx < 3; ++bx)
+                    ASSERT_EQ(three.at(3 * x + bx, 3 * y + by), one.at(x, y)) << x << "," << y;
+        }
+    EXPECT_GT(uniform, 130 * 100 / 2);
+
+    // SVG: the same drawing, shown three times as large.
+    ASSERT_EQ(
+        RunIn(data, {"chart", "2", "--size", "130x100", "--zoom=3", "-o", (out / "3.svg").string()})
+            .status,
+        0);
+    const std::string svg = out.read("3.svg");
+    EXPECT_NE(svg.find(" width=\"390\" height=\"300\" viewBox=\"0 0 130 100\""), std::string::npos)
+        << svg.substr(0, 200);
+    EXPECT_NE(svg.find("shape-rendering=\"crispEdges\""), std::string::npos);
+}
+
+TEST(CliZoom, OneToFourAndNoSideBeyond10000) {
+    DataFolder data;
+    TempFolder out;
+    const std::string png = (out / "z.png").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string message; // empty: accepted
+    } cases[] = {
+        {{"chart", "1", "--size", "2500x10", "--zoom", "4", "-o", png}, ""},
+        {{"chart", "1", "--size", "2501x10", "--zoom", "4", "-o", png},
+         "powiększony 4 razy obraz 2501x10 miałby bok większy niż 10000 pikseli"},
+        {{"chart", "1", "--size", "9x9", "--zoom", "0", "-o", png},
+         "złe powiększenie „0”: podaj liczbę od 1 do 4."},
+        {{"chart", "1", "--size", "9x9", "--zoom", "5", "-o", png}, "złe powiększenie „5”"},
+        {{"chart", "1", "--size", "9x9", "--zoom", "2x", "-o", png}, "złe powiększenie „2x”"},
+        {{"map", "--layer", "opady", "--size", "5000x10", "--zoom", "3", "-o", png},
+         "powiększony 3 razy obraz 5000x10"},
+        {{"map", "--layer", "opady", "--zoom", "-1", "-o", png}, "złe powiększenie „-1”"},
+        {{"karta", "--zoom", "2", "-o", (out / "k.pdf").string()},
+         "opcja „--zoom” nie dotyczy polecenia „karta”"},
+    };
+    for (const Case& c : cases) {
+        const Result r = RunIn(data, c.args);
+        if (c.message.empty()) {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(Ppm(out.read("z.png")).width, 10000);
+            continue;
+        }
+        EXPECT_EQ(r.status, 1) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
 TEST(CliChart, SizesMustBeTwoWholeNumbersFrom1To10000) {
     struct Case {
         const char* text;
@@ -522,7 +616,7 @@ TEST(CliHelp, PrintsUsageAndSucceedsWhereverItStands) {
     const std::string usage = cli::Usage();
     for (const char* part :
          {"Użycie: aurivel-cli", "chart STACJA --size SZERxWYS",
-          "map --layer WARSTWA [--month 1..12] [--map 1|2|3] [--size SZERxWYS] -o PLIK",
+          "map --layer WARSTWA [--month 1..12] [--map 1|2|3] [--size SZERxWYS] [--zoom N] -o PLIK",
           "opady-miesiaca",
           "karta [--trudnosc 1|2|3] [--seed ZIARNO] [--variants N] [--key PLIK.pdf]",
           "[--czarno-biala] -o PLIK.pdf", "caption STACJA", "table [--sort KLUCZ] [--sea-level]",

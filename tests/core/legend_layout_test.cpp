@@ -204,11 +204,52 @@ TEST(LegendLayout, SwatchTopRoundsHalvesToEven) {
         {24, 0, 24, 0},
     };
     for (const Case& c : cases) {
-        LegendLayout legend = LegendaTemperaturRocznych(800, c.H, fixedSize(10, 9));
+        // Labels as wide as a step: the readable minimum does not apply.
+        LegendLayout legend = LegendaTemperaturRocznych(800, c.H, fixedSize(40, 9));
         EXPECT_EQ(legend.swatches[0].rect.height, c.height) << c.H;
         EXPECT_EQ(legend.swatches[0].rect.top, c.top) << c.H;
         EXPECT_EQ(legend.labels[0].pointSize, c.pointSize) << c.H;
         EXPECT_EQ(legend.labels[0].rect.top, c.top - 9 - 2) << c.H;
+    }
+}
+
+TEST(LegendLayout, LabelsAreReadableOnAProjectorAndGrowWithTheMapWhereTheyFit) {
+    // Text as wide as its point size says: two thirds of a point per point and byte.
+    const MeasureText scaledFont = [](const std::string& text, int points) {
+        return TextSize{static_cast<int>(text.size()) * points * 2 / 3 + 1, points * 3 / 2};
+    };
+    struct Case {
+        const char* what;
+        LegendFunction make;
+        int W;
+        int H;
+        MeasureText measure;
+        int pointSize;
+    } cases[] = {
+        // The map window on a 1024 x 768 projector: 6 points by the height, 9 readable.
+        {"months, projector", LegendaMiesiecy, 737, 307, scaledFont, 9},
+        {"annual temperature, projector", LegendaTemperaturRocznych, 737, 307, scaledFont, 9},
+        {"annual precipitation, projector", LegendaOpadowRocznych, 737, 307, scaledFont, 9},
+        // Too narrow for 9 points between neighbours: the largest size that fits, at least the
+        // height's.
+        {"months, narrow", LegendaMiesiecy, 600, 307, scaledFont, 8},
+        {"months, very narrow", LegendaMiesiecy, 200, 307, scaledFont, 6},
+        // A large map: the height's size, above the minimum.
+        {"months, large", LegendaMiesiecy, 1800, 1000, scaledFont, 20},
+        // Nothing to measure with: the height's size.
+        {"no fonts", LegendaMiesiecy, 737, 307, MeasureText{}, 6},
+    };
+    for (const Case& c : cases) {
+        const LegendLayout legend = c.make(c.W, c.H, c.measure);
+        for (const LegendLabel& label : legend.labels)
+            EXPECT_EQ(label.pointSize, c.pointSize) << c.what;
+        // Shown labels never reach into their neighbours'.
+        for (std::size_t i = 1; i < legend.labels.size(); ++i)
+            if (legend.labels[i].shown && legend.labels[i - 1].shown && c.pointSize > 6) {
+                EXPECT_LT(legend.labels[i - 1].rect.left + legend.labels[i - 1].rect.width,
+                          legend.labels[i].rect.left)
+                    << c.what << " " << i;
+            }
     }
 }
 
