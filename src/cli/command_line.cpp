@@ -27,7 +27,7 @@ const CommandRules* RulesFor(const std::string& command) {
          {"--data", "--layer", "--month", "--map", "--size", "--zoom", "--output"},
          Stations::None},
         {"karta",
-         {"--data", "--trudnosc", "--seed", "--variants", "--key", "--czarno-biala", "--output"},
+         {"--data", "--trudnosc", "--seed", "--variants", "--key", "--greyscale", "--output"},
          Stations::None},
         {"caption", {"--data"}, Stations::One},
         {"table", {"--data", "--sort", "--sea-level"}, Stations::None},
@@ -101,7 +101,7 @@ std::optional<Failure> ParseCommandLine(const std::vector<std::string>& args, Co
             line.help = true;
             continue;
         }
-        if (arg == "--sea-level" || arg == "--czarno-biala") {
+        if (arg == "--sea-level" || arg == "--greyscale") {
             (arg == "--sea-level" ? line.seaLevel : line.printSafe) = true;
             line.given.push_back(arg);
             continue;

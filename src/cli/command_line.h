@@ -16,7 +16,7 @@ struct CommandLine {
     std::optional<std::string> data, size, scale, colours, format, output, sort, layer, month, map,
         difficulty, seed, variants, key, zoom;
     bool seaLevel = false;
-    bool printSafe = false; // karta --czarno-biala
+    bool printSafe = false; // karta --greyscale
     bool help = false;
     std::vector<std::string> given; // options in the order given, for the check per command
 };

@@ -39,7 +39,7 @@ Polecenia:
   --zoom N (1..4) przy chart i map: obraz N razy większy, każdy piksel okna jako
       kwadrat N x N (linie i cyfry N razy grubsze, ostre), np. na rzutnik.
   karta [--trudnosc 1|2|3] [--seed ZIARNO] [--variants N] [--key PLIK.pdf]
-        [--czarno-biala] -o PLIK.pdf
+        [--greyscale] -o PLIK.pdf
       Zapisuje kartę pracy do wydruku (PDF, A4): cztery klimatogramy bez podpisów
       z testu wylosowanego tak, jak losuje go „Test F3”, z jednostkami (°C, mm) i opisem
       krzywej i słupków, linię na odpowiedź pod każdym, listę pięciu stacji do wyboru
@@ -49,7 +49,7 @@ Polecenia:
       Wypisuje ziarno losowania („Ziarno: N”, jest też na karcie): --seed N z tymi samymi
       danymi daje tę samą kartę, bajt w bajt, a „aurivel --seed N” ten sam test w programie.
       --variants N (1..40): N różnych kart (kolejne ziarna), odpowiedzi do wszystkich
-      na końcu. --key PLIK.pdf: odpowiedzi w osobnym pliku. --czarno-biala: wykresy
+      na końcu. --key PLIK.pdf: odpowiedzi w osobnym pliku. --greyscale: wykresy
       w odcieniach szarości dla drukarki czarno-białej (bez paska barw miesięcy).
   caption STACJA
       Wypisuje podpis stacji: nazwę, położenie, wysokość, współrzędne, strefę i typ.

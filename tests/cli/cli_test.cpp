@@ -619,7 +619,7 @@ TEST(CliHelp, PrintsUsageAndSucceedsWhereverItStands) {
           "map --layer WARSTWA [--month 1..12] [--map 1|2|3] [--size SZERxWYS] [--zoom N] -o PLIK",
           "opady-miesiaca",
           "karta [--trudnosc 1|2|3] [--seed ZIARNO] [--variants N] [--key PLIK.pdf]",
-          "[--czarno-biala] -o PLIK.pdf", "caption STACJA", "table [--sort KLUCZ] [--sea-level]",
+          "[--greyscale] -o PLIK.pdf", "caption STACJA", "table [--sort KLUCZ] [--sea-level]",
           "stats", "Kod wyjścia"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }

@@ -286,7 +286,7 @@ TEST(CliWorksheetProgram, InGreyTheCurveBarsAndBandsOfThePrintLookStayApart) {
     TempFolder out;
     const std::filesystem::path pdf = out / "karta.pdf";
     ASSERT_EQ(
-        RunCli({"karta", "--seed", "12", "--czarno-biala", "-o", pdf.string()}, data.path()).status,
+        RunCli({"karta", "--seed", "12", "--greyscale", "-o", pdf.string()}, data.path()).status,
         0);
     const QImage gray = RenderPage(pdf, 1, out, true);
     const QImage colour = RenderPage(pdf, 1, out, false);

@@ -498,7 +498,7 @@ TEST(CliWorksheet, VariantsKeysAndThePrintLookReachThePdfStep) {
     // The print look: greys for the bars, the chart windows' scale kept.
     drawn.clear();
     data.writeKonf(1, 1, 2);
-    r = RunIn(data, {"karta", "--czarno-biala", "-o", pdf}, SheetEnvironment(drawn));
+    r = RunIn(data, {"karta", "--greyscale", "-o", pdf}, SheetEnvironment(drawn));
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].options.look, &PrintLook());
@@ -566,8 +566,8 @@ TEST(CliWorksheet, MistakesAndADatabaseWithoutATestGiveStatus1AndNoFile) {
          "nazwa pliku „" + (out.path() / "k.txt").string() + "” powinna kończyć się na .pdf"},
         {{"karta", "--key", pdf, "-o", pdf},
          "odpowiedzi (--key) i karty (-o) muszą trafić do dwóch różnych plików."},
-        {{"map", "--layer", "opady", "--czarno-biala", "-o", pdf},
-         "opcja „--czarno-biala” nie dotyczy polecenia „map”"},
+        {{"map", "--layer", "opady", "--greyscale", "-o", pdf},
+         "opcja „--greyscale” nie dotyczy polecenia „map”"},
         {{"chart", "1", "--size", "9x9", "--seed", "1", "-o", pdf},
          "opcja „--seed” nie dotyczy polecenia „chart”"},
         {{"karta", "-o", pdf},
