@@ -23,7 +23,10 @@ struct WriteError {
     std::string message; // the whole message for the user
 };
 
-// Writes the bytes as the file, whole; a regular file left half-written is removed.
+// Writes the bytes as the file, whole. A regular file (or a new one) is written to a temporary
+// file beside it, renamed over it only when complete: a failure (a full disk) leaves the old
+// file as it was and no temporary file behind. A device named (or linked to) is written in
+// place. With AnyFile a link is followed and its target replaced, the link kept.
 std::optional<WriteError> WriteWholeFile(const std::string& path, const std::string& bytes,
                                          Reach reach = Reach::AnyFile);
 

@@ -1,0 +1,109 @@
+// How aurivel-cli writes its output: whole or not at all, never at the cost of the old file.
+#include "cli/file_writing.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Files may grow no larger than limit bytes while this lives, as on a nearly full disk: a
+// write beyond fails with EFBIG instead of a signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+std::size_t Entries(const TempFolder& folder) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        ++count;
+    return count;
+}
+
+mode_t ModeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+} // namespace
+
+TEST(WholeFileWriting, AWriteThatFailsLeavesTheOldFileAndNoTemporaryFile) {
+    TempFolder out;
+    out.write("mapa.png", "the old picture");
+    const std::string path = (out / "mapa.png").string();
+    std::optional<cli::WriteError> error;
+    {
+        const FileSizeLimit nearlyFull(4096);
+        error = cli::WriteWholeFile(path, std::string(100000, 'x'));
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message,
+              "nie można zapisać pliku „" + path + "”: plik byłby większy, niż pozwala system.");
+    EXPECT_EQ(out.read("mapa.png"), "the old picture");
+    EXPECT_EQ(Entries(out), 1u) << "a temporary file was left";
+
+    // A new file that fails is not there at all.
+    {
+        const FileSizeLimit nearlyFull(4096);
+        EXPECT_TRUE(cli::WriteWholeFile((out / "nowa.png").string(), std::string(100000, 'x')));
+    }
+    EXPECT_FALSE(out.exists("nowa.png"));
+    EXPECT_EQ(Entries(out), 1u);
+}
+
+TEST(WholeFileWriting, ReplacesTheContentKeepsThePermissionsAndFollowsALinkOnlyWhenAllowed) {
+    TempFolder out;
+    out.write("stary.png", "old, and longer than the new content");
+    std::filesystem::permissions(out / "stary.png", std::filesystem::perms(0640));
+    EXPECT_FALSE(cli::WriteWholeFile((out / "stary.png").string(), "new"));
+    EXPECT_EQ(out.read("stary.png"), "new");
+    EXPECT_EQ(ModeOf(out / "stary.png"), 0640u);
+
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    EXPECT_FALSE(cli::WriteWholeFile((out / "nowy.png").string(), "fresh"));
+    EXPECT_EQ(ModeOf(out / "nowy.png"), 0666u & ~mask);
+
+    // Through a link: the file it points to is replaced and the link stays.
+    std::filesystem::create_symlink("stary.png", out / "link.png");
+    EXPECT_FALSE(cli::WriteWholeFile((out / "link.png").string(), "via the link"));
+    EXPECT_TRUE(std::filesystem::is_symlink(out / "link.png"));
+    EXPECT_EQ(out.read("stary.png"), "via the link");
+    // A file of a folder run may not be a link: refused, its target untouched.
+    const auto refused =
+        cli::WriteWholeFile((out / "link.png").string(), "no", cli::Reach::OwnFile);
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->message.find("to jest dowiązanie symboliczne"), std::string::npos);
+    EXPECT_EQ(out.read("stary.png"), "via the link");
+
+    // A folder is no file; a device is written in place.
+    std::filesystem::create_directory(out / "folder.png");
+    const auto folder = cli::WriteWholeFile((out / "folder.png").string(), "x");
+    ASSERT_TRUE(folder);
+    EXPECT_NE(folder->message.find("to jest folder, a nie plik"), std::string::npos);
+    EXPECT_FALSE(cli::WriteWholeFile("/dev/null", "discarded"));
+    EXPECT_EQ(Entries(out), 4u) << "stary, nowy, link and the folder; no temporary file";
+}
