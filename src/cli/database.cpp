@@ -1,11 +1,15 @@
 #include "cli/database.h"
 
 #include "cli/messages.h"
+#include "data/cp1250.h"
 #include "data/database_file.h"
+#include "data/file_lookup.h"
 #include "data/options.h"
 #include "data/options_file.h"
 
+#include <algorithm>
 #include <system_error>
+#include <vector>
 
 namespace cli {
 
@@ -38,12 +42,62 @@ std::unique_ptr<Database> LoadDatabase(const std::filesystem::path& folder, std:
     return database;
 }
 
+namespace {
+
+// Every file the program reads from its data folder: the database, the options, the maps, the
+// title and stand-in pictures, the grades' pictures and tunes, the sounds, the handbook.
+std::vector<std::string> ProgramFileNames() {
+    std::vector<std::string> names = {DatabaseFileName, OptionsFileName, "czolo.bmp", "Brak.bmp",
+                                      "Pomoc.html",     "start.wav",     "Przeg.wav", "wskaz.wav",
+                                      "starttest.wav",  "aplaus.wav",    "zle.wav",   "woda.wav",
+                                      "5.mid",          "6.mid"};
+    for (int n = 1; n <= 3; ++n)
+        names.push_back(MapFileName(n));
+    for (int grade = 1; grade <= 6; ++grade) {
+        names.push_back(std::to_string(grade) + ".bmp");
+        if (grade <= 4) names.push_back(std::to_string(grade) + ".wav");
+    }
+    return names;
+}
+
+std::string AsciiLower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    return text;
+}
+
+// The names, and each station's photograph ("Name.bmp").
+std::vector<std::string> ReadNames(const Database& database) {
+    std::vector<std::string> names = ProgramFileNames();
+    for (int i = 1; i <= database.LiczbaStacji; ++i)
+        names.push_back(cp1250::ToUtf8(database.Stacje[i].Nazwa.view()) + ".bmp");
+    return names;
+}
+
+// The folder as the output's own folder would be written: absolute, links resolved.
+std::filesystem::path Place(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path place =
+        std::filesystem::weakly_canonical(path.empty() ? std::filesystem::path(".") : path, error);
+    return error ? path : place;
+}
+
+} // namespace
+
 std::optional<std::string> ReplacesProgramFile(const Database& database,
                                                const std::string& output) {
-    const std::string names[] = {DatabaseFileName, OptionsFileName, MapFileName(1), MapFileName(2),
-                                 MapFileName(3)};
-    for (const std::string& name : names) {
-        if (SameFile(output, database.file(name)))
+    const std::filesystem::path target = Place(output);
+    const bool inDataFolder = target.parent_path() == Place(database.folder);
+    const std::string outputName = AsciiLower(target.filename().string());
+    for (const std::string& name : ReadNames(database)) {
+        // Under any case of its name in the data folder, where the program finds it so; and
+        // anywhere through a link to the file the program reads.
+        bool replaces = inDataFolder && AsciiLower(name) == outputName;
+        if (!replaces)
+            if (auto read =
+                    FindFileIgnoringCase(database.folder.empty() ? "." : database.folder, name))
+                replaces = SameFile(output, *read);
+        if (replaces)
             return "plik wynikowy " + Quoted(output) + " zastąpiłby plik programu " + Quoted(name) +
                    "; podaj inną nazwę.";
     }

@@ -645,6 +645,54 @@ TEST(CliDataFolder, NoCommandWritesIntoItButTheOutputAskedFor) {
     EXPECT_EQ(data.read("Baza.txt"), before.begin()->second);
 }
 
+TEST(CliDataFolder, NoFileTheProgramReadsIsEverTheOutputUnderAnyCaseOrThroughALink) {
+    DataFolder data;
+    TempFolder elsewhere;
+    data.write("czolo.bmp", "title");
+    data.write("ZLE.WAV", "sound");
+    data.write("Zakopane.bmp", "photograph");
+    std::filesystem::create_symlink(data / "czolo.bmp", elsewhere / "tytul.svg");
+    std::filesystem::create_symlink(data / "ZLE.WAV", elsewhere / "dzwiek.svg");
+    std::filesystem::create_symlink(data.path(), elsewhere / "dane");
+    const auto before = Snapshot(data);
+    struct Case {
+        std::filesystem::path output;
+        const char* file; // the program's file it would replace; nullptr: allowed
+    } cases[] = {
+        {data / "czolo.bmp", "czolo.bmp"},
+        {data / "CZOLO.BMP", "czolo.bmp"},
+        {data / "Brak.bmp", "Brak.bmp"}, // not there yet: still the program's
+        {data / "4.BMP", "4.bmp"},
+        {data / "6.mid", "6.mid"},
+        {data / "zle.wav", "zle.wav"},
+        {data / "pomoc.HTML", "Pomoc.html"},
+        {data / "baza.txt", "Baza.txt"},
+        {data / "MAPA3.bmp", "mapa3.bmp"},
+        {data / "Zakopane.bmp", "Zakopane.bmp"}, // a station's photograph
+        {data / "Łódź.bmp", "Łódź.bmp"},         // one the folder lacks
+        {elsewhere / "tytul.svg", "czolo.bmp"},  // links onto the program's files
+        {elsewhere / "dzwiek.svg", "zle.wav"},
+        {elsewhere / "dane" / "Czolo.bmp", "czolo.bmp"}, // the folder through a link
+        {data / "wykres.svg", nullptr},
+        {data / "7.bmp", nullptr},
+        {elsewhere / "czolo.bmp", nullptr},
+    };
+    for (const Case& c : cases) {
+        const Result r = RunIn(data, {"chart", "1", "--size", "20x20", "-o", c.output.string()});
+        if (!c.file) {
+            EXPECT_EQ(r.status, 0) << c.output << ": " << r.err;
+            continue;
+        }
+        EXPECT_EQ(r.status, 1) << c.output;
+        EXPECT_EQ(r.err, "aurivel-cli: plik wynikowy „" + c.output.string() +
+                             "” zastąpiłby plik programu „" + c.file + "”; podaj inną nazwę.\n");
+    }
+    auto after = Snapshot(data);
+    for (const char* made : {"wykres.svg", "7.bmp"})
+        after.erase({made, data.read(made)});
+    EXPECT_TRUE(after == before) << "a file of the program changed";
+}
+
 TEST(CliMap, EachLayerIsTheMapWindowsLayerWithEveryPointPlacedAndShown) {
     const std::vector<TStacja> stations = FixtureStations();
     using Colouring = std::function<std::optional<Colour>(const TStacja&)>;
