@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/utf8.h"
+
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -14,8 +16,9 @@ inline std::string Quoted(std::string_view text) {
 }
 
 // A message on standard error, named as the program's so that a script's log shows whose it is.
+// Always valid UTF-8, whatever bytes of the command line or the data it quotes.
 inline void Report(std::ostream& err, std::string_view message) {
-    err << ProgramName << ": " << message << "\n";
+    err << ProgramName << ": " << ValidUtf8(message) << "\n";
 }
 
 } // namespace cli

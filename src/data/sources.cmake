@@ -13,4 +13,5 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/station_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/table_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/user_folder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/utf8.cpp
 )

@@ -186,6 +186,13 @@ TEST(CliStations, ProblemsNameTheArgumentAndTheWayOut) {
     EXPECT_NE(r.err.find("baza stacji jest pusta"), std::string::npos) << r.err;
 }
 
+TEST(CliStations, ANameThatIsNoUtf8IsQuotedInValidUtf8) {
+    DataFolder data;
+    const Result r = RunIn(data, {"caption", "Krak\xF3w\xC3"}); // code page 1250, cut short
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "aurivel-cli: nie ma stacji o nazwie „Krak\xEF\xBF\xBDw\xEF\xBF\xBD”.\n");
+}
+
 TEST(CliStations, CaseFoldingCoversThePolishAndOtherCapitalsOfTheCodePage) {
     const std::string capitals = cp1250::FromUtf8("AZĄĆĘŁŃÓŚŹŻŠŽČŘŤĽŐŰÝŢ");
     const std::string smalls = cp1250::FromUtf8("aząćęłńóśźżšžčřťľőűýţ");
