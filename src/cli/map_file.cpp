@@ -3,6 +3,7 @@
 #include "cli/map_layer.h"
 #include "cli/map_picture.h"
 #include "cli/map_request.h"
+#include "cli/picture_reading.h"
 #include "draw/system_colours.h"
 
 #include <QBuffer>
@@ -62,11 +63,9 @@ std::optional<std::string> Svg(const MapPicture& view, const QImage& picture, in
 } // namespace
 
 cli::DrawnFile DrawMapFile(const cli::MapRequest& request) {
-    const std::string name = request.picture.filename().string();
-    QImage picture;
-    if (!picture.load(QString::fromStdString(request.picture.string())))
-        return {std::nullopt, "nie można odczytać obrazu mapy „" + name +
-                                  "”: to nie jest obraz BMP, PNG ani JPEG albo jest uszkodzony."};
+    std::string problem;
+    const QImage picture = ReadMapPicture(request.picture, problem);
+    if (picture.isNull()) return {std::nullopt, problem};
     const int width = request.size ? request.size->width : picture.width();
     const int height = request.size ? request.size->height : picture.height();
     if (static_cast<long long>(std::max(width, height)) * request.zoom > cli::LargestSide)

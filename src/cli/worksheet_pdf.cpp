@@ -4,6 +4,7 @@
 #include "charts/chart_renderer.h"
 #include "cli/database.h"
 #include "cli/messages.h"
+#include "cli/picture_reading.h"
 #include "cli/worksheet.h"
 #include "draw/svg_canvas.h"
 
@@ -378,12 +379,9 @@ bool DrawPages(QPdfWriter& writer, SheetPainter& sheet, const cli::WorksheetRequ
 MapPictures LoadSheetMap(const cli::WorksheetRequest& request, std::string& problem) {
     MapPictures map;
     if (request.mapPicture.empty() || request.pages == cli::WorksheetPages::Keys) return map;
-    if (!map.picture.load(QString::fromStdString(request.mapPicture.string())) ||
-        map.picture.width() < 1 || map.picture.height() < 1) {
-        problem = "nie można odczytać obrazu mapy " +
-                  cli::Quoted(request.mapPicture.filename().string()) +
-                  ", więc karta nie ma mapy z literami stacji.";
-        map.picture = QImage();
+    map.picture = ReadMapPicture(request.mapPicture, problem);
+    if (map.picture.isNull()) {
+        problem += " Karta nie ma mapy z literami stacji.";
         return map;
     }
     map.printed = SheetMapImage(map.picture, request.layout.map, request.options.look != nullptr);

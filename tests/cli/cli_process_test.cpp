@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fcntl.h>
 #include <pty.h>
@@ -544,6 +547,72 @@ TEST(CliProgram, LoadsNoQtButForMaps) {
                              maps.path(), 0, {"LD_DEBUG=files"});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.err.find("libQt6Gui"), std::string::npos);
+}
+
+namespace {
+
+// A valid 24-bit bitmap of width x height black pixels, its pixels a hole in the file, so
+// that even a huge one costs no disk.
+void WriteSparseBitmap(const std::filesystem::path& file, std::uint32_t width,
+                       std::uint32_t height) {
+    const std::uint32_t row = (width * 3 + 3) / 4 * 4;
+    const std::uint64_t size = 54 + std::uint64_t{row} * height;
+    std::string header;
+    auto put = [&header](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            header += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    header += "BM";
+    put(static_cast<std::uint32_t>(size), 4);
+    put(0, 4);
+    put(54, 4);
+    put(40, 4);
+    put(width, 4);
+    put(height, 4);
+    put(1, 2);
+    put(24, 2);
+    put(0, 4);
+    put(static_cast<std::uint32_t>(size - 54), 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(0, 4);
+    put(0, 4);
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << header;
+    }
+    std::filesystem::resize_file(file, size);
+}
+
+} // namespace
+
+TEST(CliProgram, AMapPictureThatCannotBeReadIsNamedWithTheTrueReason) {
+    MapDataFolder data;
+    TempFolder out;
+    auto run = [&](const char* map) {
+        return RunCli({"map", "--layer", "opady", "--map", map, "--size", "100x50", "-o",
+                       (out.path() / "m.png").string()},
+                      data.path());
+    };
+    // As large as the program shows: beyond what Qt's reader takes by itself.
+    WriteSparseBitmap(data / "mapa3.bmp", 7000, 5000);
+    Outcome r = run("3");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(QImage((out.path() / "m.png").c_str()).size(), QSize(100, 50));
+
+    data.write("mapa3.bmp", "To nie jest obraz, tylko tekst.");
+    r = run("3");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "aurivel-cli: nie można odczytać obrazu mapy „mapa3.bmp”: to nie jest obraz "
+                     "BMP, PNG ani JPEG.\n");
+
+    if (::geteuid() != 0) { // the superuser reads whatever the permissions say
+        std::filesystem::permissions(data / "mapa1.bmp", std::filesystem::perms::none);
+        r = run("1");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "aurivel-cli: nie można odczytać obrazu mapy „mapa1.bmp”: brak "
+                         "uprawnień do odczytu.\n");
+    }
 }
 
 TEST(CliProgram, AMapWithoutItsHelperBesideTheProgramIsRefused) {
