@@ -26,8 +26,8 @@ const CommandRules* RulesFor(const std::string& command) {
         {"map",
          {"--data", "--layer", "--month", "--map", "--size", "--zoom", "--output"},
          Stations::None},
-        {"karta",
-         {"--data", "--trudnosc", "--seed", "--variants", "--key", "--greyscale", "--output"},
+        {"worksheet",
+         {"--data", "--difficulty", "--seed", "--variants", "--key", "--greyscale", "--output"},
          Stations::None},
         {"caption", {"--data"}, Stations::One},
         {"table", {"--data", "--sort", "--sea-level"}, Stations::None},
@@ -38,9 +38,19 @@ const CommandRules* RulesFor(const std::string& command) {
     return nullptr;
 }
 
+// The earlier Polish names, still taken: karta for worksheet, --trudnosc for --difficulty.
+std::string CanonicalCommand(const std::string& command) {
+    return command == "karta" ? "worksheet" : command;
+}
+
+std::string CanonicalOption(const std::string& option) {
+    return option == "--trudnosc" ? "--difficulty" : option;
+}
+
 std::optional<Failure> CheckRules(const CommandLine& line, const CommandRules& rules) {
     for (const std::string& option : line.given)
-        if (std::find(rules.options.begin(), rules.options.end(), option) == rules.options.end())
+        if (std::find(rules.options.begin(), rules.options.end(), CanonicalOption(option)) ==
+            rules.options.end())
             return Failure{"opcja " + Quoted(option) + " nie dotyczy polecenia " +
                                Quoted(rules.name) + ".",
                            true};
@@ -76,14 +86,23 @@ std::optional<Failure> ParseCommandLine(const std::vector<std::string>& args, Co
         std::optional<std::string> CommandLine::*field;
     };
     const ValueOption valueOptions[] = {
-        {"--data", &CommandLine::data},     {"--size", &CommandLine::size},
-        {"--scale", &CommandLine::scale},   {"--colours", &CommandLine::colours},
-        {"--format", &CommandLine::format}, {"--output", &CommandLine::output},
-        {"-o", &CommandLine::output},       {"--sort", &CommandLine::sort},
-        {"--layer", &CommandLine::layer},   {"--month", &CommandLine::month},
-        {"--map", &CommandLine::map},       {"--trudnosc", &CommandLine::difficulty},
-        {"--seed", &CommandLine::seed},     {"--variants", &CommandLine::variants},
-        {"--key", &CommandLine::key},       {"--zoom", &CommandLine::zoom},
+        {"--data", &CommandLine::data},
+        {"--size", &CommandLine::size},
+        {"--scale", &CommandLine::scale},
+        {"--colours", &CommandLine::colours},
+        {"--format", &CommandLine::format},
+        {"--output", &CommandLine::output},
+        {"-o", &CommandLine::output},
+        {"--sort", &CommandLine::sort},
+        {"--layer", &CommandLine::layer},
+        {"--month", &CommandLine::month},
+        {"--map", &CommandLine::map},
+        {"--trudnosc", &CommandLine::difficulty},
+        {"--difficulty", &CommandLine::difficulty},
+        {"--seed", &CommandLine::seed},
+        {"--variants", &CommandLine::variants},
+        {"--key", &CommandLine::key},
+        {"--zoom", &CommandLine::zoom},
     };
     bool optionsEnd = false;
     std::vector<std::string> positional;
@@ -128,7 +147,7 @@ std::optional<Failure> ParseCommandLine(const std::vector<std::string>& args, Co
         line.given.push_back(name == "-o" ? "--output" : name);
     }
     if (!positional.empty()) {
-        line.command = positional.front();
+        line.command = CanonicalCommand(positional.front());
         line.arguments.assign(positional.begin() + 1, positional.end());
     }
     return std::nullopt;
@@ -136,7 +155,7 @@ std::optional<Failure> ParseCommandLine(const std::vector<std::string>& args, Co
 
 std::optional<Failure> CheckCommand(const CommandLine& line) {
     if (line.command.empty())
-        return Failure{"nie podano polecenia (chart, map, karta, caption, table albo stats).",
+        return Failure{"nie podano polecenia (chart, map, worksheet, caption, table albo stats).",
                        true};
     const CommandRules* rules = RulesFor(line.command);
     if (!rules) return Failure{"nieznane polecenie " + Quoted(line.command) + ".", true};

@@ -2,7 +2,7 @@
 //
 // This program loads no window toolkit, so that a chart, a caption or the table comes at once.
 // Only maps and worksheets need one, for the fonts of their texts: the map command is handed
-// whole to a helper beside this program, aurivel-cli-map, and the karta command to
+// whole to a helper beside this program, aurivel-cli-map, and the worksheet command to
 // aurivel-cli-karta; each is this program with Qt.
 #include "cli/command_line.h"
 #include "cli/environment.h"
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     if (command == "map") return RunHelper(argv, AURIVEL_MAP_HELPER, "rysującego mapy");
 #endif
 #ifdef AURIVEL_WORKSHEET_HELPER
-    if (command == "karta")
+    if (command == "worksheet")
         return RunHelper(argv, AURIVEL_WORKSHEET_HELPER, "tworzącego karty pracy");
 #endif
     cli::Environment environment;

@@ -1,4 +1,4 @@
-// aurivel-cli-map and aurivel-cli-karta: the map and karta commands of aurivel-cli, which runs
+// aurivel-cli-map and aurivel-cli-karta: the map and worksheet commands of aurivel-cli, which runs
 // each in its own place. Maps and worksheets have text, set in fonts, and so need Qt, which
 // aurivel-cli itself never loads. A helper takes aurivel-cli's whole command line and answers
 // as aurivel-cli would; each is this program with its one drawer (HelperEnvironment).

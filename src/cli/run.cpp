@@ -30,7 +30,7 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
     if (line.command == "chart") return RunChart(line, out, err, environment);
     if (line.command == "map") return RunMap(line, err, environment);
-    if (line.command == "karta") return RunWorksheet(line, out, err, environment);
+    if (line.command == "worksheet") return RunWorksheet(line, out, err, environment);
     if (line.command == "caption") return RunCaption(line, out, err);
     if (line.command == "table") return RunTable(line, out, err);
     return RunStats(line, out, err);

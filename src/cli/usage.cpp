@@ -38,7 +38,7 @@ Polecenia:
       --month (1 styczeń, ..., 12 grudzień) podaje się tylko przy dwóch ostatnich.
   --zoom N (1..4) przy chart i map: obraz N razy większy, każdy piksel okna jako
       kwadrat N x N (linie i cyfry N razy grubsze, ostre), np. na rzutnik.
-  karta [--trudnosc 1|2|3] [--seed ZIARNO] [--variants N] [--key PLIK.pdf]
+  worksheet [--difficulty 1|2|3] [--seed ZIARNO] [--variants N] [--key PLIK.pdf]
         [--greyscale] -o PLIK.pdf
       Zapisuje kartę pracy do wydruku (PDF, A4): cztery klimatogramy bez podpisów
       z testu wylosowanego tak, jak losuje go „Test F3”, z jednostkami (°C, mm) i opisem
@@ -51,6 +51,7 @@ Polecenia:
       --variants N (1..40): N różnych kart (kolejne ziarna), odpowiedzi do wszystkich
       na końcu. --key PLIK.pdf: odpowiedzi w osobnym pliku. --greyscale: wykresy
       w odcieniach szarości dla drukarki czarno-białej (bez paska barw miesięcy).
+      Dawne nazwy „karta” i --trudnosc nadal działają.
   caption STACJA
       Wypisuje podpis stacji: nazwę, położenie, wysokość, współrzędne, strefę i typ.
   table [--sort KLUCZ] [--sea-level]

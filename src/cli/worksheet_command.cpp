@@ -41,7 +41,7 @@ std::optional<Failure> VariantCount(const CommandLine& line, int& variants) {
     return std::nullopt;
 }
 
-// Everything the karta command's line says that can be checked before anything is read.
+// Everything the worksheet command's line says that can be checked before anything is read.
 std::optional<Failure> CheckWorksheetLine(const CommandLine& line,
                                           std::optional<std::uint64_t>& seed, int& variants) {
     if (line.difficulty && *line.difficulty != "1" && *line.difficulty != "2" &&
@@ -59,7 +59,7 @@ std::optional<Failure> CheckWorksheetLine(const CommandLine& line,
     }
     if (auto failure = VariantCount(line, variants)) return failure;
     if (!line.output)
-        return Failure{"polecenie „karta” wymaga pliku wynikowego: -o PLIK.pdf.", true};
+        return Failure{"polecenie „worksheet” wymaga pliku wynikowego: -o PLIK.pdf.", true};
     if (auto failure = NotAPdf(*line.output)) return failure;
     if (line.key) {
         if (auto failure = NotAPdf(*line.key)) return failure;
@@ -91,7 +91,7 @@ std::string SeedList(const std::vector<WorksheetSheet>& sheets) {
     return list + "\n";
 }
 
-// The difficulty of a worksheet: --trudnosc, else the one chosen in "Konf.bin", else the
+// The difficulty of a worksheet: --difficulty, else the one chosen in "Konf.bin", else the
 // program's own default, easy.
 std::optional<Failure> WorksheetDifficulty(const CommandLine& line, const Database& database,
                                            int& difficulty) {
@@ -106,7 +106,7 @@ std::optional<Failure> WorksheetDifficulty(const CommandLine& line, const Databa
     if (!options.Trudnosc) return std::nullopt;
     if (*options.Trudnosc > LastDifficulty)
         return Failure{"plik „Konf.bin” nie wybiera żadnego poziomu trudności testu: podaj go "
-                       "opcją --trudnosc 1 (łatwy), 2 (losowy) albo 3 (trudny).",
+                       "opcją --difficulty 1 (łatwy), 2 (losowy) albo 3 (trudny).",
                        true};
     difficulty = *options.Trudnosc;
     return std::nullopt;

@@ -465,8 +465,8 @@ TEST(CliZoom, OneToFourAndNoSideBeyond10000) {
         {{"map", "--layer", "opady", "--size", "5000x10", "--zoom", "3", "-o", png},
          "powiększony 3 razy obraz 5000x10"},
         {{"map", "--layer", "opady", "--zoom", "-1", "-o", png}, "złe powiększenie „-1”"},
-        {{"karta", "--zoom", "2", "-o", (out / "k.pdf").string()},
-         "opcja „--zoom” nie dotyczy polecenia „karta”"},
+        {{"worksheet", "--zoom", "2", "-o", (out / "k.pdf").string()},
+         "opcja „--zoom” nie dotyczy polecenia „worksheet”"},
     };
     for (const Case& c : cases) {
         const Result r = RunIn(data, c.args);
@@ -625,7 +625,7 @@ TEST(CliHelp, PrintsUsageAndSucceedsWhereverItStands) {
          {"Użycie: aurivel-cli", "chart STACJA --size SZERxWYS",
           "map --layer WARSTWA [--month 1..12] [--map 1|2|3] [--size SZERxWYS] [--zoom N] -o PLIK",
           "opady-miesiaca",
-          "karta [--trudnosc 1|2|3] [--seed ZIARNO] [--variants N] [--key PLIK.pdf]",
+          "worksheet [--difficulty 1|2|3] [--seed ZIARNO] [--variants N] [--key PLIK.pdf]",
           "[--greyscale] -o PLIK.pdf", "caption STACJA", "table [--sort KLUCZ] [--sea-level]",
           "stats", "Kod wyjścia"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;

@@ -87,7 +87,7 @@ TEST(CliWorksheetProgram, WritesTheTestOnPage1AndItsKeyOnPage2) {
     TempFolder out;
     const std::filesystem::path pdf = out / "karta.pdf";
     const auto before = Snapshot(data);
-    const Outcome r = RunCli({"karta", "--seed", "77", "-o", pdf.string()}, data.path());
+    const Outcome r = RunCli({"worksheet", "--seed", "77", "-o", pdf.string()}, data.path());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Ziarno: 77\n");
     EXPECT_EQ(r.err, "");
@@ -131,7 +131,7 @@ TEST(CliWorksheetProgram, OneSeedOneSheetAndEachDifficultyItsOwnDraw) {
     WorksheetFolder data;
     TempFolder out;
     auto sheet = [&](const std::vector<std::string>& options, const std::string& name) {
-        std::vector<std::string> args = {"karta", "-o", (out / name).string()};
+        std::vector<std::string> args = {"worksheet", "-o", (out / name).string()};
         args.insert(args.end(), options.begin(), options.end());
         const Outcome r = RunCli(args, data.path());
         EXPECT_EQ(r.status, 0) << r.err;
@@ -149,11 +149,11 @@ TEST(CliWorksheetProgram, OneSeedOneSheetAndEachDifficultyItsOwnDraw) {
         for (const std::string& entry : ListEntries(sheet({"--seed", s}, "e.pdf")))
             easy.insert(Prefix(entry));
         for (const std::string& entry :
-             ListEntries(sheet({"--seed", s, "--trudnosc", "3"}, "h.pdf")))
+             ListEntries(sheet({"--seed", s, "--difficulty", "3"}, "h.pdf")))
             hard.insert(Prefix(entry));
         EXPECT_EQ(easy.size(), 5u) << s;
         EXPECT_EQ(hard.size(), 1u) << s;
-        EXPECT_EQ(ListEntries(sheet({"--seed", s, "--trudnosc", "2"}, "r.pdf")).size(), 5u);
+        EXPECT_EQ(ListEntries(sheet({"--seed", s, "--difficulty", "2"}, "r.pdf")).size(), 5u);
     }
     data.writeKonf(3);
     std::set<std::string> fromKonf;
@@ -166,7 +166,7 @@ TEST(CliWorksheetProgram, FontsAreEmbeddedAndTheChartsAreShapes) {
     WorksheetFolder data;
     TempFolder out;
     const std::filesystem::path pdf = out / "karta.pdf";
-    ASSERT_EQ(RunCli({"karta", "--seed", "3", "-o", pdf.string()}, data.path()).status, 0);
+    ASSERT_EQ(RunCli({"worksheet", "--seed", "3", "-o", pdf.string()}, data.path()).status, 0);
 
     // Every font embedded: "yes" in the column headed "emb".
     std::istringstream fonts(Output("pdffonts " + Quote(pdf)));
@@ -248,7 +248,7 @@ TEST(CliWorksheetProgram, TheListGivesPlacesTheMapLettersThemAndTheChartsCarryUn
     WorksheetFolder data;
     TempFolder out;
     const std::filesystem::path pdf = out / "karta.pdf";
-    ASSERT_EQ(RunCli({"karta", "--seed", "12", "-o", pdf.string()}, data.path()).status, 0);
+    ASSERT_EQ(RunCli({"worksheet", "--seed", "12", "-o", pdf.string()}, data.path()).status, 0);
     const std::string page1 = PageText(pdf, 1);
     for (const char* text : {"°C", "mm", "temperatura powietrza (°C)", "opady atmosferyczne (mm)",
                              "Stacje do wyboru (litery na mapie):"})
@@ -285,9 +285,9 @@ TEST(CliWorksheetProgram, InGreyTheCurveBarsAndBandsOfThePrintLookStayApart) {
     WorksheetFolder data;
     TempFolder out;
     const std::filesystem::path pdf = out / "karta.pdf";
-    ASSERT_EQ(
-        RunCli({"karta", "--seed", "12", "--greyscale", "-o", pdf.string()}, data.path()).status,
-        0);
+    ASSERT_EQ(RunCli({"worksheet", "--seed", "12", "--greyscale", "-o", pdf.string()}, data.path())
+                  .status,
+              0);
     const QImage gray = RenderPage(pdf, 1, out, true);
     const QImage colour = RenderPage(pdf, 1, out, false);
     ASSERT_FALSE(gray.isNull());
@@ -316,7 +316,7 @@ TEST(CliWorksheetProgram, VariantsAreDifferentSheetsWithTheirKeysAtTheEndOrInThe
     TempFolder out;
     const std::filesystem::path pdf = out / "karty.pdf";
     Outcome r =
-        RunCli({"karta", "--seed", "40", "--variants", "3", "-o", pdf.string()}, data.path());
+        RunCli({"worksheet", "--seed", "40", "--variants", "3", "-o", pdf.string()}, data.path());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(Flowing(Output("pdfinfo " + Quote(pdf))).find("Pages: 4 "), std::string::npos);
     std::set<std::vector<std::string>> lists;
@@ -339,9 +339,9 @@ TEST(CliWorksheetProgram, VariantsAreDifferentSheetsWithTheirKeysAtTheEndOrInThe
 
     const std::filesystem::path sheets = out / "same.pdf";
     const std::filesystem::path key = out / "klucz.pdf";
-    r = RunCli(
-        {"karta", "--seed", "40", "--variants", "3", "--key", key.string(), "-o", sheets.string()},
-        data.path());
+    r = RunCli({"worksheet", "--seed", "40", "--variants", "3", "--key", key.string(), "-o",
+                sheets.string()},
+               data.path());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(Flowing(Output("pdfinfo " + Quote(sheets))).find("Pages: 3 "), std::string::npos);
     EXPECT_NE(Flowing(Output("pdfinfo " + Quote(key))).find("Pages: 1 "), std::string::npos);
@@ -352,8 +352,12 @@ TEST(CliWorksheetProgram, TheSameArgumentsGiveTheSameBytes) {
     WorksheetFolder data;
     TempFolder out;
     std::string first;
+    // The second run by the earlier Polish names: the same command.
     for (const char* name : {"a.pdf", "b.pdf"}) {
-        ASSERT_EQ(RunCli({"karta", "--seed", "8", "--variants", "2", "-o", (out / name).string()},
+        const bool polish = name[0] == 'b';
+        ASSERT_EQ(RunCli({polish ? "karta" : "worksheet", "--seed", "8",
+                          polish ? "--trudnosc" : "--difficulty", "1", "--variants", "2", "-o",
+                          (out / name).string()},
                          data.path())
                       .status,
                   0);
@@ -369,7 +373,7 @@ TEST(CliWorksheetProgram, ADatabaseWithoutATestGivesStatus1AndNoFile) {
     WorksheetFolder data(TooFewStations());
     TempFolder out;
     const Outcome r =
-        RunCli({"karta", "--trudnosc", "3", "-o", (out / "karta.pdf").string()}, data.path());
+        RunCli({"worksheet", "--difficulty", "3", "-o", (out / "karta.pdf").string()}, data.path());
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.rfind("aurivel-cli: nie można wylosować stacji do karty pracy. Test trudny "
@@ -384,7 +388,7 @@ TEST(CliWorksheetProgram, WithoutItsHelperBesideTheProgramKartaIsRefused) {
     TempFolder alone;
     const std::filesystem::path copy = CliWithoutHelpers(alone);
     WorksheetFolder data;
-    const Outcome r = RunCli({"karta", "-o", "k.pdf"}, data.path(), 0, {}, copy.string());
+    const Outcome r = RunCli({"worksheet", "-o", "k.pdf"}, data.path(), 0, {}, copy.string());
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "aurivel-cli: nie można uruchomić programu tworzącego karty pracy „" +

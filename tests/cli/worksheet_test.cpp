@@ -1,4 +1,4 @@
-// The karta command's worksheet: its test drawn as the program draws it, its texts and layout,
+// The worksheet command's worksheet: its test drawn as the program draws it, its texts and layout,
 // and the command's line, run in the test's process with a stand-in for the PDF step.
 #include "charts/bar_colours.h"
 #include "charts/chart_look.h"
@@ -376,7 +376,8 @@ TEST(CliWorksheet, DrawsTheTestOfTheSeedWithTheBoardsChartsAndPrintsTheSeed) {
     auto database = Load(data);
     std::vector<DrawnSheet> drawn;
     const std::string pdf = (out.path() / "karta.pdf").string();
-    const Result r = RunIn(data, {"karta", "--seed", "4242", "-o", pdf}, SheetEnvironment(drawn));
+    const Result r =
+        RunIn(data, {"worksheet", "--seed", "4242", "-o", pdf}, SheetEnvironment(drawn));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Ziarno: 4242\n");
     EXPECT_EQ(r.err, "");
@@ -397,7 +398,8 @@ TEST(CliWorksheet, DrawsTheTestOfTheSeedWithTheBoardsChartsAndPrintsTheSeed) {
 
     // Once more, the same sheet; the output is written over.
     EXPECT_EQ(
-        RunIn(data, {"karta", "--seed=4242", "--output", pdf}, SheetEnvironment(drawn)).status, 0);
+        RunIn(data, {"worksheet", "--seed=4242", "--output", pdf}, SheetEnvironment(drawn)).status,
+        0);
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[1].draw.stations, drawn[0].draw.stations);
     EXPECT_EQ(drawn[1].texts.listEntries, drawn[0].texts.listEntries);
@@ -408,7 +410,7 @@ TEST(CliWorksheet, WithoutASeedTheClockChoosesOneThatReprintsTheSheet) {
     TempFolder out;
     std::vector<DrawnSheet> drawn;
     const std::string pdf = (out.path() / "a.pdf").string();
-    const Result r = RunIn(data, {"karta", "-o", pdf}, SheetEnvironment(drawn));
+    const Result r = RunIn(data, {"worksheet", "-o", pdf}, SheetEnvironment(drawn));
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.out.rfind("Ziarno: ", 0), 0u) << r.out;
     const std::string seed = r.out.substr(8, r.out.size() - 9);
@@ -416,12 +418,13 @@ TEST(CliWorksheet, WithoutASeedTheClockChoosesOneThatReprintsTheSheet) {
     EXPECT_EQ(r.out, "Ziarno: " + seed + "\n");
     EXPECT_NE(drawn[0].texts.footer.find("ziarno: " + seed), std::string::npos);
 
-    ASSERT_EQ(RunIn(data, {"karta", "--seed", seed, "-o", pdf}, SheetEnvironment(drawn)).status, 0);
+    ASSERT_EQ(RunIn(data, {"worksheet", "--seed", seed, "-o", pdf}, SheetEnvironment(drawn)).status,
+              0);
     EXPECT_EQ(drawn[1].draw.stations, drawn[0].draw.stations);
     EXPECT_EQ(drawn[1].draw.nameOrder, drawn[0].draw.nameOrder);
 }
 
-TEST(CliWorksheet, TheDifficultyComesFromTrudnoscElseKonfBinElseEasy) {
+TEST(CliWorksheet, TheDifficultyComesFromTheOptionElseKonfBinElseEasy) {
     struct Case {
         int konf; // -1: no Konf.bin
         std::vector<std::string> option;
@@ -433,9 +436,11 @@ TEST(CliWorksheet, TheDifficultyComesFromTrudnoscElseKonfBinElseEasy) {
         {3, {}, 3},
         {0, {}, 1}, // a byte outside 1..4 changes nothing, as in the program
         {9, {}, 1},
-        {3, {"--trudnosc", "1"}, 1},
-        {1, {"--trudnosc", "3"}, 3},
-        {4, {"--trudnosc", "2"}, 2},
+        {3, {"--difficulty", "1"}, 1},
+        {1, {"--difficulty", "3"}, 3},
+        {4, {"--difficulty", "2"}, 2},
+        {-1, {"--difficulty=2"}, 2},
+        {1, {"--trudnosc", "3"}, 3}, // the earlier Polish name
         {-1, {"--trudnosc=2"}, 2},
     };
     for (const Case& c : cases) {
@@ -444,7 +449,7 @@ TEST(CliWorksheet, TheDifficultyComesFromTrudnoscElseKonfBinElseEasy) {
         auto database = Load(data);
         TempFolder out;
         std::vector<DrawnSheet> drawn;
-        std::vector<std::string> args = {"karta", "--seed", "11", "-o",
+        std::vector<std::string> args = {"worksheet", "--seed", "11", "-o",
                                          (out.path() / "k.pdf").string()};
         args.insert(args.end(), c.option.begin(), c.option.end());
         const Result r = RunIn(data, args, SheetEnvironment(drawn));
@@ -465,7 +470,7 @@ TEST(CliWorksheet, VariantsKeysAndThePrintLookReachThePdfStep) {
     const std::string key = (out.path() / "klucz.pdf").string();
 
     std::vector<DrawnSheet> drawn;
-    Result r = RunIn(data, {"karta", "--seed", "30", "--variants", "3", "-o", pdf},
+    Result r = RunIn(data, {"worksheet", "--seed", "30", "--variants", "3", "-o", pdf},
                      SheetEnvironment(drawn));
     ASSERT_EQ(r.status, 0) << r.err;
     const cli::WorksheetDraws expected = cli::DrawWorksheets(*database, 1, 30, 3);
@@ -485,7 +490,7 @@ TEST(CliWorksheet, VariantsKeysAndThePrintLookReachThePdfStep) {
 
     // --key: the sheets alone into -o, then the same sheets' keys into their own file.
     drawn.clear();
-    r = RunIn(data, {"karta", "--seed", "30", "--variants=2", "--key", key, "-o", pdf},
+    r = RunIn(data, {"worksheet", "--seed", "30", "--variants=2", "--key", key, "-o", pdf},
               SheetEnvironment(drawn));
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(drawn.size(), 4u);
@@ -498,7 +503,7 @@ TEST(CliWorksheet, VariantsKeysAndThePrintLookReachThePdfStep) {
     // The print look: greys for the bars, the chart windows' scale kept.
     drawn.clear();
     data.writeKonf(1, 1, 2);
-    r = RunIn(data, {"karta", "--greyscale", "-o", pdf}, SheetEnvironment(drawn));
+    r = RunIn(data, {"worksheet", "--greyscale", "-o", pdf}, SheetEnvironment(drawn));
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].options.look, &PrintLook());
@@ -510,7 +515,7 @@ TEST(CliWorksheet, VariantsKeysAndThePrintLookReachThePdfStep) {
     WorksheetFolder few(FewTests());
     TempFolder none;
     drawn.clear();
-    r = RunIn(few, {"karta", "--variants", "40", "-o", (none.path() / "k.pdf").string()},
+    r = RunIn(few, {"worksheet", "--variants", "40", "-o", (none.path() / "k.pdf").string()},
               SheetEnvironment(drawn));
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("nie można wylosować 40 różnych kart pracy. Baza daje tylko "),
@@ -525,8 +530,9 @@ TEST(CliWorksheet, WithoutItsMapPictureTheSheetGoesWithoutAMapAndSaysSo) {
     std::filesystem::remove(data / "mapa2.bmp");
     TempFolder out;
     std::vector<DrawnSheet> drawn;
-    const Result r = RunIn(data, {"karta", "--seed", "3", "-o", (out.path() / "k.pdf").string()},
-                           SheetEnvironment(drawn));
+    const Result r =
+        RunIn(data, {"worksheet", "--seed", "3", "-o", (out.path() / "k.pdf").string()},
+              SheetEnvironment(drawn));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "aurivel-cli: uwaga: nie ma mapy „mapa2.bmp” w folderze danych, więc karta "
                      "nie ma mapy z literami stacji.\n");
@@ -544,45 +550,50 @@ TEST(CliWorksheet, MistakesAndADatabaseWithoutATestGiveStatus1AndNoFile) {
         int konf = -1;
         bool tiny = false;
     } cases[] = {
-        {{"karta", "--trudnosc", "4", "-o", pdf},
+        {{"worksheet", "--difficulty", "4", "-o", pdf},
          "zły poziom trudności „4”: podaj 1 (łatwy), 2 (losowy) albo 3 (trudny)."},
-        {{"karta", "--trudnosc", "0", "-o", pdf}, "zły poziom trudności „0”"},
-        {{"karta", "--trudnosc", "łatwy", "-o", pdf}, "zły poziom trudności „łatwy”"},
-        {{"karta", "-o", pdf, "--trudnosc"}, "opcja „--trudnosc” wymaga wartości"},
-        {{"karta", "--seed", "abc", "-o", pdf}, "złe ziarno „abc”: podaj liczbę całkowitą od 0"},
-        {{"karta", "--seed", "-5", "-o", pdf}, "złe ziarno „-5”"},
-        {{"karta", "--seed", "18446744073709551616", "-o", pdf},
+        {{"worksheet", "--difficulty", "0", "-o", pdf}, "zły poziom trudności „0”"},
+        {{"worksheet", "--difficulty", "łatwy", "-o", pdf}, "zły poziom trudności „łatwy”"},
+        {{"worksheet", "-o", pdf, "--difficulty"}, "opcja „--difficulty” wymaga wartości"},
+        {{"worksheet", "--seed", "abc", "-o", pdf},
+         "złe ziarno „abc”: podaj liczbę całkowitą od 0"},
+        {{"worksheet", "--seed", "-5", "-o", pdf}, "złe ziarno „-5”"},
+        {{"worksheet", "--seed", "18446744073709551616", "-o", pdf},
          "złe ziarno „18446744073709551616”"},
-        {{"karta"}, "polecenie „karta” wymaga pliku wynikowego: -o PLIK.pdf."},
-        {{"karta", "-o", (out.path() / "k.png").string()},
+        {{"worksheet"}, "polecenie „worksheet” wymaga pliku wynikowego: -o PLIK.pdf."},
+        {{"worksheet", "-o", (out.path() / "k.png").string()},
          "nazwa pliku „" + (out.path() / "k.png").string() + "” powinna kończyć się na .pdf"},
-        {{"karta", "--size", "9x9", "-o", pdf}, "opcja „--size” nie dotyczy polecenia „karta”"},
-        {{"karta", "5", "-o", pdf}, "zbędny argument „5”"},
-        {{"karta", "--variants", "0", "-o", pdf},
+        {{"worksheet", "--size", "9x9", "-o", pdf},
+         "opcja „--size” nie dotyczy polecenia „worksheet”"},
+        {{"worksheet", "5", "-o", pdf}, "zbędny argument „5”"},
+        {{"worksheet", "--variants", "0", "-o", pdf},
          "zła liczba wariantów „0”: podaj liczbę od 1 do 40."},
-        {{"karta", "--variants", "41", "-o", pdf}, "zła liczba wariantów „41”"},
-        {{"karta", "--variants", "trzy", "-o", pdf}, "zła liczba wariantów „trzy”"},
-        {{"karta", "--key", (out.path() / "k.txt").string(), "-o", pdf},
+        {{"worksheet", "--variants", "41", "-o", pdf}, "zła liczba wariantów „41”"},
+        {{"worksheet", "--variants", "trzy", "-o", pdf}, "zła liczba wariantów „trzy”"},
+        {{"worksheet", "--key", (out.path() / "k.txt").string(), "-o", pdf},
          "nazwa pliku „" + (out.path() / "k.txt").string() + "” powinna kończyć się na .pdf"},
-        {{"karta", "--key", pdf, "-o", pdf},
+        {{"worksheet", "--key", pdf, "-o", pdf},
          "odpowiedzi (--key) i karty (-o) muszą trafić do dwóch różnych plików."},
         {{"map", "--layer", "opady", "--greyscale", "-o", pdf},
          "opcja „--greyscale” nie dotyczy polecenia „map”"},
         {{"chart", "1", "--size", "9x9", "--seed", "1", "-o", pdf},
          "opcja „--seed” nie dotyczy polecenia „chart”"},
-        {{"karta", "-o", pdf},
+        {{"worksheet", "-o", pdf},
          "plik „Konf.bin” nie wybiera żadnego poziomu trudności testu: podaj go opcją "
-         "--trudnosc 1 (łatwy), 2 (losowy) albo 3 (trudny).",
+         "--difficulty 1 (łatwy), 2 (losowy) albo 3 (trudny).",
          4},
-        {{"karta", "-o", pdf},
+        {{"worksheet", "-o", pdf},
          "nie można wylosować stacji do karty pracy. Test łatwy potrzebuje stacji stref",
          -1,
          true},
-        {{"karta", "--trudnosc", "2", "--seed", "1", "-o", pdf},
+        {{"worksheet", "--difficulty", "2", "--seed", "1", "-o", pdf},
          "nie można wylosować stacji do karty pracy. Test losowy potrzebuje pięciu stacji",
          -1,
          true},
-        {{"karta", "-o", pdf}, "nie można wylosować stacji do karty pracy. Test trudny", 3, true},
+        {{"worksheet", "-o", pdf},
+         "nie można wylosować stacji do karty pracy. Test trudny",
+         3,
+         true},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -613,8 +624,8 @@ TEST(CliWorksheet, TheProgramsFilesAreNeverTheOutputAndAFailedDrawingWritesNothi
     for (const char* name : {"Baza.txt", "Konf.bin"}) {
         std::vector<DrawnSheet> drawn;
         std::string link = std::string(name[0] == 'B' ? "baza" : "konf") + ".pdf";
-        const Result r =
-            RunIn(data, {"karta", "-o", (data.path() / link).string()}, SheetEnvironment(drawn));
+        const Result r = RunIn(data, {"worksheet", "-o", (data.path() / link).string()},
+                               SheetEnvironment(drawn));
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find(std::string("zastąpiłby plik programu „") + name + "”"),
                   std::string::npos)
@@ -624,7 +635,7 @@ TEST(CliWorksheet, TheProgramsFilesAreNeverTheOutputAndAFailedDrawingWritesNothi
     EXPECT_TRUE(Snapshot(data) == before);
 
     TempFolder out;
-    const std::vector<std::string> args = {"karta", "-o", (out.path() / "k.pdf").string()};
+    const std::vector<std::string> args = {"worksheet", "-o", (out.path() / "k.pdf").string()};
     Result r = RunIn(data, args, PpmEnvironment()); // no worksheet drawer
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "aurivel-cli: ta wersja programu nie tworzy kart pracy.\n");
@@ -639,7 +650,7 @@ TEST(CliWorksheet, TheProgramsFilesAreNeverTheOutputAndAFailedDrawingWritesNothi
     EXPECT_EQ(r.err, "aurivel-cli: nie udało się utworzyć pliku PDF karty pracy.\n");
     EXPECT_TRUE(Snapshot(out).empty());
 
-    r = RunIn(data, {"karta", "-o", (out.path() / "nie" / "ma.pdf").string()}, [] {
+    r = RunIn(data, {"worksheet", "-o", (out.path() / "nie" / "ma.pdf").string()}, [] {
         cli::Environment e;
         e.drawWorksheet = [](const cli::WorksheetRequest&) {
             return cli::DrawnFile{std::string("%PDF"), {}};
