@@ -4,17 +4,21 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
 int main(int argc, char* argv[]) {
+    // Read before Qt starts, so that --help and --version answer without a display.
+    const ProgramArguments arguments =
+        ReadProgramArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (arguments.help || arguments.version) {
+        std::cout << (arguments.help ? ProgramHelp() : ProgramVersion());
+        return std::cout.flush() ? 0 : 1;
+    }
     QApplication app(argc, argv);
     // The desktop entry's name, by which a Wayland desktop finds the program's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pl.aurivel.Aurivel"));
-    std::vector<std::string> args;
-    for (const QString& argument : QCoreApplication::arguments().mid(1))
-        args.push_back(argument.toStdString());
-    const ProgramArguments arguments = ReadProgramArguments(args);
     // For checking an installed copy unattended: start, show the title screen, end.
     if (arguments.quitAfterTitle)
         return RunProgram(app, arguments,

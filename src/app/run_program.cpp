@@ -53,6 +53,32 @@ QStringList SoundModuleFolders([[maybe_unused]] bool installed) {
 
 } // namespace
 
+std::string ProgramHelp() {
+    return R"(Użycie: aurivel [OPCJE]
+
+Aurivel: klimaty Ziemi na lekcji geografii. Baza stacji klimatycznych, klimatogram każdej
+stacji, mapa świata z mapami tematycznymi i test z oceną. W programie klawisz F1 otwiera
+pomoc.
+
+Opcje:
+  --seed N            pierwszy test (F3) losuje te same stacje, co karta pracy
+                      „aurivel-cli worksheet --seed N” o tym samym poziomie trudności
+  --difficulty 1|2|3  poziom trudności testu na czas tego uruchomienia: 1 łatwy,
+                      2 losowy, 3 trudny (plik „Konf.bin” zachowuje swój)
+  --quit-after-title  kończy pracę, gdy tylko pokaże się ekran tytułowy (do sprawdzenia
+                      instalacji)
+  -h, --help          wypisuje tę pomoc
+  --version           wypisuje wersję programu
+
+Pliki: baza „Baza.txt”, opcje „Konf.bin”, mapy „mapa1.bmp”–„mapa3.bmp” i pozostałe
+w folderze użytkownika (~/.local/share/aurivel). Zobacz też: aurivel-cli(1).
+)";
+}
+
+std::string ProgramVersion() {
+    return "aurivel " AURIVEL_VERSION "\n";
+}
+
 int RunProgram(QApplication& app, const ProgramArguments& arguments,
                std::function<void()> titleShown) {
     QApplication::setApplicationName(QStringLiteral("Aurivel"));

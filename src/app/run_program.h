@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <string>
+
 class QApplication;
 struct ProgramArguments;
 
@@ -10,3 +12,7 @@ struct ProgramArguments;
 // drawn. Returns the event loop's exit code.
 int RunProgram(QApplication& app, const ProgramArguments& arguments,
                std::function<void()> titleShown = {});
+
+// What aurivel --help and aurivel --version print (UTF-8, Polish).
+std::string ProgramHelp();
+std::string ProgramVersion();

@@ -40,6 +40,10 @@ ProgramArguments ReadProgramArguments(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--quit-after-title") {
             arguments.quitAfterTitle = true;
+        } else if (args[i] == "--help" || args[i] == "-h") {
+            arguments.help = true;
+        } else if (args[i] == "--version") {
+            arguments.version = true;
         } else if (auto seed = OptionValue(args, i, "--seed")) {
             ReadSeed(*seed, arguments);
         } else if (auto difficulty = OptionValue(args, i, "--difficulty")) {

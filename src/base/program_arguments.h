@@ -15,6 +15,9 @@ struct ProgramArguments {
     std::optional<int> difficulty;
     // --quit-after-title: end as soon as the title screen is up (the package test's start).
     bool quitAfterTitle = false;
+    // --help (-h) and --version: print and end, before any window.
+    bool help = false;
+    bool version = false;
     // What was wrong on the line, in Polish, one sentence each; the rest still applies.
     std::vector<std::string> problems;
 };

@@ -32,4 +32,9 @@ TEST(ProgramArguments, SeedAndDifficultyOrWhatIsWrongWithThem) {
         }
     }
     EXPECT_TRUE(ReadProgramArguments({"--quit-after-title"}).quitAfterTitle);
+    for (const char* help : {"--help", "-h"})
+        EXPECT_TRUE(ReadProgramArguments({"--seed", "1", help}).help) << help;
+    EXPECT_TRUE(ReadProgramArguments({"--version"}).version);
+    EXPECT_FALSE(ReadProgramArguments({"--versions"}).version);
+    EXPECT_FALSE(ReadProgramArguments({"--seed", "--help"}).help) << "the seed's value";
 }
