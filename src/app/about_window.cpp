@@ -1,11 +1,14 @@
 #include "app/about_window.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TAutor::TAutor(WindowPlacer& placer)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), WindowAdapter<WindowView>(
-                                                                           *this, placer) {
+                                                                           *this, placer),
+      helpButton_(new QPushButton(QStringLiteral("Pomoc"), this)) {
     setWindowTitle(QStringLiteral("O autorze"));
     setFixedSize(ClientWidth, ClientHeight);
 
@@ -16,7 +19,12 @@ TAutor::TAutor(WindowPlacer& placer)
     big.setPointSize(big.pointSize() + 5);
     big.setBold(true);
     name->setFont(big);
-    layout->addWidget(name);
+    // The button beside the name, where the fixed size has room for it.
+    auto* top = new QHBoxLayout;
+    top->addWidget(name);
+    top->addStretch();
+    top->addWidget(helpButton_);
+    layout->addLayout(top);
     layout->addWidget(new QLabel(QStringLiteral("Klimaty Ziemi na lekcjach geografii.\n"
                                                 "Licencja: MIT."),
                                  this));
@@ -28,4 +36,6 @@ TAutor::TAutor(WindowPlacer& placer)
     credits->setWordWrap(true);
     layout->addWidget(credits);
     layout->addStretch();
+
+    connect(helpButton_, &QPushButton::clicked, this, &TAutor::helpRequested);
 }

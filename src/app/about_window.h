@@ -5,7 +5,10 @@
 
 #include <QDialog>
 
-// "O autorze": the program's name and version, its licence and where its data come from.
+class QPushButton;
+
+// "O autorze": the program's name and version, its licence and where its data come from, with
+// a button to the handbook.
 class TAutor : public QDialog, public WindowAdapter<WindowView> {
     Q_OBJECT
 
@@ -14,4 +17,13 @@ public:
     static constexpr int ClientHeight = 164;
 
     explicit TAutor(WindowPlacer& placer);
+
+    QPushButton& helpButton() { return *helpButton_; }
+
+signals:
+    // "Pomoc" was pressed.
+    void helpRequested();
+
+private:
+    QPushButton* helpButton_;
 };

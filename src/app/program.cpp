@@ -2,6 +2,7 @@
 
 #include "app/about_window.h"
 #include "app/controllers.h"
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "base/platform.h"
 #include "base/program_state.h"
@@ -10,6 +11,7 @@
 #include "map/map_window.h"
 #include "side/photo_window.h"
 #include "side/statistics_window.h"
+#include "widgets/picture_export.h"
 #include "widgets/program_style.h"
 #include "widgets/qt_platform.h"
 #include "widgets/window_placer.h"
@@ -17,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QShortcut>
 
 Program::Program(ProgramState& state, Platform& platform)
     : state_(state), platform_(platform), placer_(std::make_unique<WindowPlacer>()) {
@@ -30,6 +33,7 @@ Program::Program(ProgramState& state, Platform& platform)
     for (int k = 1; k <= 4; ++k)
         extras_[static_cast<std::size_t>(k - 1)] = std::make_unique<ExtraChartWindow>(k, *placer_);
     autor_ = std::make_unique<TAutor>(*placer_);
+    help_ = std::make_unique<HelpWindow>(state_);
 
     blinkTimer_ = std::make_unique<QtTimer>(platform_, [this] { logic_->map.Timer1Timer(); });
     pointsTimer_ = std::make_unique<QtTimer>(platform_, [this] { logic_->map.Timer3Timer(); });
@@ -50,6 +54,7 @@ Program::Program(ProgramState& state, Platform& platform)
     connectMap();
     connectMapMenus();
     connectCharts();
+    connectHelp();
 }
 
 // The logic goes first: a window that goes may still report to it on its way.
@@ -60,6 +65,7 @@ Program::~Program() {
     pointsTimer_.reset();
     tourTimer_.reset();
     resultTimer_.reset();
+    help_.reset();
     autor_.reset();
     for (auto it = extras_.rbegin(); it != extras_.rend(); ++it)
         it->reset();
@@ -162,6 +168,7 @@ void Program::connectMap() {
     QObject::connect(&mapa, &TMapa::keyPressed, &mapa,
                      [this](int character) { logic_->answers.FormKeyPress(character); });
 
+    mapa.pictures().setMessages(platform_.messages);
     QObject::connect(&mapa.blockPointing(), &QAction::triggered, &mapa,
                      [this] { logic_->map.PrzelaczWskazywanie(); });
     QObject::connect(&mapa.chartInNewWindow(), &QAction::triggered, &mapa,
@@ -214,6 +221,8 @@ void Program::connectCharts() {
                      [this] { logic_->charts.chooseColourSet(1); });
     QObject::connect(&wykres.secondColours(), &QAction::triggered, &wykres,
                      [this] { logic_->charts.chooseColourSet(2); });
+    wykres.setPictureDrawing([this](Canvas& canvas) { logic_->charts.drawPicture(canvas); });
+    wykres.pictures().setMessages(platform_.messages);
 
     for (int k = 1; k <= 4; ++k) {
         ExtraChartWindow& extra = extraChart(k);
@@ -223,7 +232,19 @@ void Program::connectCharts() {
                          [this, k] { logic_->extraCharts.FormMouseMove(k); });
         QObject::connect(&extra, &ExtraChartWindow::repaintNeeded, &extra,
                          [this, k] { logic_->extraCharts.FormPaint(k); });
+        extra.setPictureDrawing(
+            [this, k](Canvas& canvas) { logic_->extraCharts.drawPicture(k, canvas); });
+        extra.pictures().setMessages(platform_.messages);
     }
+}
+
+// F1 belongs to the main window, which is on screen in every mode, and works while any of the
+// program's windows is active, the help window's own included: there it only raises it.
+void Program::connectHelp() {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), baza_.get());
+    f1->setContext(Qt::ApplicationShortcut);
+    QObject::connect(f1, &QShortcut::activated, baza_.get(), [this] { help_->open(); });
+    QObject::connect(autor_.get(), &TAutor::helpRequested, autor_.get(), [this] { help_->open(); });
 }
 
 void Program::closeProgram() {
@@ -241,4 +262,5 @@ void Program::closeOthers() {
     for (auto& extra : extras_)
         extra->close();
     autor_->close();
+    help_->close();
 }

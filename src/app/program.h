@@ -6,6 +6,7 @@
 
 class Controllers;
 class ExtraChartWindow;
+class HelpWindow;
 class QtTimer;
 class TAutor;
 class TBaza;
@@ -20,7 +21,8 @@ struct ProgramState;
 // The program: its ten windows, the controllers that hold its logic, and the connections
 // between them. The only place that knows every window. Windows are created once, in their
 // order, and live until the end: the main window, the statistics, photograph, chart and map
-// windows, the four extra chart windows and About.
+// windows, the four extra chart windows and About; after them the help window, which F1 opens
+// from any of them.
 class Program {
 public:
     Program(ProgramState& state, Platform& platform);
@@ -40,6 +42,7 @@ public:
     TMapa& Mapa() { return *mapa_; }
     ExtraChartWindow& extraChart(int k) { return *extras_.at(static_cast<std::size_t>(k - 1)); }
     TAutor& Autor() { return *autor_; }
+    HelpWindow& help() { return *help_; }
 
     Controllers& logic() { return *logic_; }
     QtTimer& blinkTimer() { return *blinkTimer_; }
@@ -58,6 +61,7 @@ private:
     void connectMap();
     void connectMapMenus();
     void connectCharts();
+    void connectHelp();
     // Every window but the main one, when the main window closes.
     void closeOthers();
 
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<TMapa> mapa_;
     std::array<std::unique_ptr<ExtraChartWindow>, 4> extras_;
     std::unique_ptr<TAutor> autor_;
+    std::unique_ptr<HelpWindow> help_;
 
     std::unique_ptr<QtTimer> blinkTimer_;
     std::unique_ptr<QtTimer> pointsTimer_;

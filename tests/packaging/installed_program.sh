@@ -37,7 +37,7 @@ done
 # The shared folder holds what `make run` gathers into its run folder, byte for byte.
 check "share/aurivel holds every file the build made" \
     diff -r "$build/packaging/data" "$usr/share/aurivel"
-for file in Baza.txt mapa1.bmp mapa2.bmp mapa3.bmp czolo.bmp Brak.bmp start.wav; do
+for file in Baza.txt mapa1.bmp mapa2.bmp mapa3.bmp czolo.bmp Brak.bmp start.wav Pomoc.html; do
     check "share/aurivel/$file is shipped" test -s "$usr/share/aurivel/$file"
 done
 

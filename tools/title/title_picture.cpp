@@ -181,6 +181,14 @@ void Name(QPainter& p) {
     HaloText(p, small, box.left() + 5, subBase + 72, line, QColor(0x2a, 0x3c, 0x4e), 4);
 }
 
+void HelpKey(QPainter& p) {
+    const QRect box = kHelpKeyBox;
+    const QString text = QStringLiteral("F1 – pomoc");
+    const QFont font = Fitted(Font(24, false), text, box.width());
+    HaloText(p, font, box.left() + 5, box.bottom() - QFontMetricsF(font).descent(), text,
+             QColor(0x2a, 0x3c, 0x4e), 4);
+}
+
 // The rounded panel the chart sits in, with the station's name above and a key below.
 void ChartPanel(QPainter& p, const TStacja& station) {
     const QRect chart = ChartRegion();
@@ -322,6 +330,7 @@ QImage DrawTitle(const TitleSources& sources) {
         else
             MapGround(p, sources.map);
         Name(p);
+        HelpKey(p);
         ChartPanel(p, sources.station);
     }
     PlaceChart(picture, DrawChart(sources.station));

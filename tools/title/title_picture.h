@@ -14,7 +14,8 @@
 #include "draw/raster_canvas.h"
 
 // The title picture "czolo.bmp": the program's name over a softened world map, with the climate
-// chart of a well-known station drawn by the program's own renderer. The main window shows it
+// chart of a well-known station drawn by the program's own renderer and, small, the key that
+// opens the handbook. The main window shows it
 // stretched over its client area, which is 2 : 1 at start-up. Text needs a QGuiApplication for
 // its fonts; the offscreen platform is enough.
 namespace title {
@@ -38,6 +39,10 @@ constexpr QRect ChartRegion() {
 
 // Where the program's name is written.
 constexpr QRect kNameBox{44, 96, 500, 150};
+
+// Where the key to the handbook is written, small, in the bottom left corner under the name,
+// which the veil keeps light on any map: "F1 – pomoc".
+constexpr QRect kHelpKeyBox{44, 466, 220, 34};
 
 // The maps the background is taken from, the first that can be read: the physical map, then
 // the outline map (perhaps a teacher's own), then the sea-surface temperatures.

@@ -206,4 +206,31 @@ TEST(TitlePicture, WritesTheNameBigAndDarkOnEitherBackground) {
     }
 }
 
+TEST(TitlePicture, NamesTheHelpKeySmallInTheBottomLeftCorner) {
+    const QRect key = title::kHelpKeyBox;
+    const QRect picture(QPoint(0, 0), kTitleSize);
+    // In a corner of its own: clear of the name and of the chart's panel with its shadow.
+    EXPECT_TRUE(picture.contains(key));
+    EXPECT_GT(key.top(), picture.height() * 7 / 8);
+    EXPECT_FALSE(key.intersects(title::kNameBox.adjusted(0, 0, 0, 160)));
+    EXPECT_FALSE(key.intersects(title::ChartRegion().adjusted(-30, -80, 30, 70)));
+
+    for (const bool withMap : {false, true}) {
+        SCOPED_TRACE(withMap ? "on a map" : "no map");
+        title::TitleSources sources;
+        sources.station = title::SampleStation();
+        if (withMap) {
+            sources.map = QImage(200, 100, QImage::Format_RGB32);
+            sources.map.fill(QColor(40, 120, 60));
+        }
+        const QImage drawn = title::DrawTitle(sources);
+        // Letters in the box, and far fewer than the name has: small text.
+        const int ink = Dark(drawn, key, 110);
+        EXPECT_GT(ink, 150) << ink;
+        EXPECT_LT(ink, Dark(drawn, title::kNameBox, 110) / 4);
+        // The strip beside the key stays light: the text ends within its box.
+        EXPECT_LT(Dark(drawn, key.translated(key.width() + 10, 0), 110), 10);
+    }
+}
+
 } // namespace
