@@ -59,6 +59,11 @@ void ChartController::FormResize() {
     FormPaint();
 }
 
+void ChartController::drawPicture(Canvas& canvas) const {
+    EraseClientArea(canvas, system_colours::ButtonFace);
+    RysujWykresWOknie(state_.Wybrane[0], ChartWindow{canvas, {}}, ChartOptionsOf(state_));
+}
+
 void ChartController::FormMouseMove() {
     map_.OznaczNaMapie(state_.Wybrane[0]);
 }

@@ -29,6 +29,9 @@ public:
 
     void FormPaint();
     void FormResize();
+    // The window's chart drawn again over its background on another canvas of its size, for a
+    // picture of the window; the caption stays as it is.
+    void drawPicture(Canvas& canvas) const;
     // Moving over the chart shows on the map where its station lies.
     void FormMouseMove();
     // The station's figures as the window's hint.

@@ -1,6 +1,7 @@
 #include "charts/chart_window.h"
 
 #include "draw/system_colours.h"
+#include "widgets/picture_export.h"
 #include "widgets/radio_items.h"
 #include "widgets/raster_surface.h"
 
@@ -24,6 +25,8 @@ TWykres::TWykres(WindowPlacer& placer)
     auto* scaleGroup = new QActionGroup(this);
     linearScale_ = AddRadioItem(*scale, *scaleGroup, QStringLiteral("Liniowa"));
     logarithmicScale_ = AddRadioItem(*scale, *scaleGroup, QStringLiteral("Logarytmiczna"));
+    pictures_ = new PictureCommands(*this, SurfaceWindowPicture(*this, *surface_, pictureDrawing_));
+    pictures_->addTo(*menu_);
 
     connect(surface_, &RasterSurface::resized, this, &TWykres::resized);
     surface_->setMouseTracking(true);

@@ -2,10 +2,13 @@
 
 #include "data/numbers.h"
 #include "draw/system_colours.h"
+#include "widgets/picture_export.h"
 #include "widgets/raster_surface.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -13,7 +16,7 @@ ExtraChartWindow::ExtraChartWindow(int number, WindowPlacer& placer)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), WindowAdapter<ExtraChartView>(
                                                                    *this, placer),
       surface_(new RasterSurface(system_colours::ButtonFace, this)),
-      Obliczenia(new QLabel(QStringLiteral("Obliczenia..."), this)) {
+      Obliczenia(new QLabel(QStringLiteral("Obliczenia..."), this)), menu_(new QMenu(this)) {
     setWindowTitle(QStringLiteral("Wykres%1").arg(number));
     setAttribute(Qt::WA_AlwaysShowToolTips);
     Obliczenia->move(4, 4);
@@ -27,6 +30,9 @@ ExtraChartWindow::ExtraChartWindow(int number, WindowPlacer& placer)
     surface_->setMouseTracking(true);
     surface_->installEventFilter(this);
     connect(surface_, &RasterSurface::resized, this, &ExtraChartWindow::repaintNeeded);
+
+    pictures_ = new PictureCommands(*this, SurfaceWindowPicture(*this, *surface_, pictureDrawing_));
+    pictures_->addTo(*menu_);
 }
 
 Canvas& ExtraChartWindow::canvas() {
@@ -79,6 +85,11 @@ bool ExtraChartWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The right button opens the menu; it is no click (see the filter).
+void ExtraChartWindow::contextMenuEvent(QContextMenuEvent* event) {
+    menu_->popup(event->globalPos());
 }
 
 void ExtraChartWindow::resizeEvent(QResizeEvent*) {

@@ -5,11 +5,16 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class Canvas;
+class PictureCommands;
 class QLabel;
+class QMenu;
 class RasterSurface;
 
 // One of the four extra chart windows, where a pupil keeps charts side by side. A click shows
-// or hides its annual figures.
+// or hides its annual figures; its pop-up menu copies or saves the chart as a picture.
 class ExtraChartWindow : public QWidget, public WindowAdapter<ExtraChartView> {
     Q_OBJECT
 
@@ -25,6 +30,13 @@ public:
     bool figuresShown() const { return showFigures_; }
     QLabel& figures() { return *Obliczenia; }
     RasterSurface& surface() { return *surface_; }
+    QMenu& popupMenu() { return *menu_; }
+
+    // How the chart shown is drawn again, for a picture of it in SVG.
+    void setPictureDrawing(std::function<void(Canvas&)> drawing) {
+        pictureDrawing_ = std::move(drawing);
+    }
+    PictureCommands& pictures() { return *pictures_; }
 
 signals:
     // A click or a double click of the left button.
@@ -34,6 +46,7 @@ signals:
     void repaintNeeded();
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -42,4 +55,7 @@ private:
     QLabel* Obliczenia;
     bool showFigures_ = false;
     bool afterDoubleClick_ = false;
+    QMenu* menu_;
+    std::function<void(Canvas&)> pictureDrawing_;
+    PictureCommands* pictures_;
 };

@@ -47,6 +47,12 @@ void ExtraChartsController::FormPaint(int k) {
     window->updateChart();
 }
 
+void ExtraChartsController::drawPicture(int k, Canvas& canvas) const {
+    if (!view(k)) return;
+    EraseClientArea(canvas, system_colours::ButtonFace);
+    RysujWykresWOknie(state_.WykresyDodatkowe[k], ChartWindow{canvas, {}}, ChartOptionsOf(state_));
+}
+
 void ExtraChartsController::FormClick(int k) {
     if (!view(k)) return;
     state_.NastepneOkno = static_cast<std::uint8_t>(k);

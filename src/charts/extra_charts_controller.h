@@ -2,6 +2,7 @@
 
 #include <array>
 
+class Canvas;
 class ExtraChartView;
 class MapController;
 struct Platform;
@@ -20,6 +21,9 @@ public:
     void OtworzWykresDodatkowy();
     // Window k's paint and resize: cleared and its chart drawn.
     void FormPaint(int k);
+    // Window k's chart drawn again as FormPaint draws it, on another canvas of the window's
+    // size, for a picture of the window; the caption stays as it is.
+    void drawPicture(int k, Canvas& canvas) const;
     // A click on window k: the next chart replaces this one; its figures show or hide.
     void FormClick(int k);
     // The pointer over window k: its figures as the hint, its station marked on the map.

@@ -3,6 +3,7 @@
 #include "map/map_overlay.h"
 #include "map/map_painting.h"
 #include "widgets/marker_drag.h"
+#include "widgets/picture_export.h"
 #include "widgets/radio_items.h"
 #include "widgets/stretched_picture.h"
 #include "widgets/virtual_keys.h"
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -77,6 +79,10 @@ void TMapa::buildMenus() {
         AddRadioItem(*maps, *mapGroup_, QStringLiteral("Mapa temperatur powierzchni oceanów"));
     mapItems_[2] = AddRadioItem(*maps, *mapGroup_, QStringLiteral("Mapa ogólnogeograficzna"));
     mapItems_[3] = AddRadioItem(*maps, *mapGroup_, QStringLiteral("Mapa użytkownika"));
+    pictures_ = new PictureCommands(*this, {[this] { return ClientPicture(*client_); },
+                                            [this] { return pictureSvg(); },
+                                            [this] { return pictureName(); }});
+    pictures_->addTo(*PopupMenu1);
 
     buildDistributionMenu();
     buildTourMenu();
@@ -123,6 +129,30 @@ void TMapa::buildTourMenu() {
     tempoItems_[1] = AddRadioItem(*tempo, *tempoGroup_, QStringLiteral("Szybkie"));
     tempoItems_[2] = AddRadioItem(*tempo, *tempoGroup_, QStringLiteral("Umiarkowane"));
     tempoItems_[3] = AddRadioItem(*tempo, *tempoGroup_, QStringLiteral("Powolne"));
+}
+
+QByteArray TMapa::pictureSvg() {
+    return SvgOfPainting(
+        client_->size(), [this](QPainter& painter) { paintPicture(painter); }, pictureName());
+}
+
+void TMapa::paintPicture(QPainter& painter) {
+    painter.fillRect(client_->rect(), client_->palette().color(QPalette::Window));
+    // The picture as it was read, so that the drawing keeps its detail when enlarged.
+    PaintStretchedPicture(painter, Image1->image(), Image1->geometry());
+    // A marker's caption is in its own colour: it shows as a square.
+    for (QLabel* m : markers_)
+        if (m->isVisibleTo(client_))
+            painter.fillRect(m->geometry(), m->palette().color(QPalette::Window));
+    if (overlay_->title()) PaintMapTitle(painter, *overlay_->title(), overlay_->titleLayout());
+    if (overlay_->legend()) PaintLegend(painter, *overlay_->legend());
+    PaintStationPoints(painter, points_, client_->rect());
+}
+
+// A thematic map is named by its title; the map alone, plainly.
+QString TMapa::pictureName() const {
+    if (overlay_->title()) return QString::fromStdString(*overlay_->title());
+    return QStringLiteral("Mapa");
 }
 
 int TMapa::clientWidth() const {

@@ -10,15 +10,18 @@
 #include <functional>
 
 class MapOverlay;
+class PictureCommands;
 class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QPainter;
 class StretchedPicture;
 
 // The world map: the picture chosen in the options, stretched over the client area, with the
 // marker of the station in view (browse) or the test's five markers, and the station points.
-// It reports the pointer and the clicks; the controllers tell it what to show.
+// It reports the pointer and the clicks; the controllers tell it what to show. Its pop-up menu
+// copies or saves the map as a picture, with all that lies on it.
 class TMapa : public QMainWindow, public WindowAdapter<MapView> {
     Q_OBJECT
 
@@ -69,6 +72,8 @@ public:
     QWidget& clientArea() { return *client_; }
     QLabel& markerLabel(int k) { return *markers_.at(static_cast<std::size_t>(k - 1)); }
     MapOverlay& overlay() { return *overlay_; }
+    QMenu& popupMenu() { return *PopupMenu1; }
+    PictureCommands& pictures() { return *pictures_; }
     QAction& blockPointing() { return *blokujwskazywanie; }
     QAction& chartInNewWindow() { return *Narysujwykreswnowymoknie1; }
     QAction& mapItem(int n) { return *mapItems_.at(static_cast<std::size_t>(n)); }
@@ -114,6 +119,10 @@ private:
     void buildMenus();
     void buildDistributionMenu();
     void buildTourMenu();
+    // The client area as a drawing, in the order it is stacked: the picture in SVG.
+    QByteArray pictureSvg();
+    void paintPicture(QPainter& painter);
+    QString pictureName() const;
     int markerOf(QObject* object) const;
     QLabel* markerAt(int k) const;
 
@@ -140,4 +149,5 @@ private:
     bool pictureHints_ = false;
     QObject* pressedOn_ = nullptr;
     std::function<void(int)> dragStarter_;
+    PictureCommands* pictures_ = nullptr;
 };
