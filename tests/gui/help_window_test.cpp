@@ -5,13 +5,18 @@
 
 #include "app/help_window.h"
 
+#include <QAction>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
 #include <QTextBrowser>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
