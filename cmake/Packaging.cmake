@@ -83,7 +83,23 @@ add_custom_target(aurivel-refresh-screenshot
   COMMENT "Taking the screenshot packaging/screenshots/browse-mode.png"
   VERBATIM)
 
+# The manual pages, compressed as Debian installs them (no name or time in the gzip header,
+# so the same page gives the same bytes).
+set(AURIVEL_MANUAL_PAGES)
+foreach(page aurivel.1 aurivel-cli.1)
+  add_custom_command(
+    OUTPUT ${AURIVEL_PACKAGING_DIR}/man/${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${AURIVEL_PACKAGING_DIR}/man
+    COMMAND sh -c "gzip -9n < '${PROJECT_SOURCE_DIR}/docs/man/${page}' > '${page}.gz'"
+    WORKING_DIRECTORY ${AURIVEL_PACKAGING_DIR}/man
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/man/${page}
+    VERBATIM)
+  list(APPEND AURIVEL_MANUAL_PAGES ${AURIVEL_PACKAGING_DIR}/man/${page}.gz)
+endforeach()
+add_custom_target(aurivel-manual-pages ALL DEPENDS ${AURIVEL_MANUAL_PAGES})
+
 install(TARGETS aurivel aurivel-cli RUNTIME DESTINATION bin)
+install(FILES ${AURIVEL_MANUAL_PAGES} DESTINATION share/man/man1)
 # aurivel-cli runs its helpers for maps and worksheets from its own folder.
 foreach(helper aurivel-cli-map aurivel-cli-karta)
   if(TARGET ${helper})
