@@ -58,7 +58,7 @@ protected:
             {"chart window", &chart(), &chart().pictures(),
              ChartPicture(state->Stacje[4], {320, 240}, ChartOptionsOf(*state)), "Stacja 4.png"},
             {"extra chart window", &extra(), &extra().pictures(),
-             ChartPicture(state->Stacje[2], {300, 200}, ChartOptionsOf(*state)), "Lima.png"},
+             ChartPicture(state->Stacje[2], {300, 200}, ChartOptionsOf(*state)), "Lima_Callao.png"},
         };
     }
 };

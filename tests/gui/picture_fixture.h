@@ -63,16 +63,16 @@ inline QByteArray FileBytes(const std::filesystem::path& file) {
 }
 
 // While browsing: the chart window (320 x 240) with station 4, the extra chart window 1
-// (300 x 200) with station 2, and the map (800 x 500) with the layer "Średnia temperatura
-// roczna" over a picture in four plain quarters, whose insides look the same however a
-// renderer stretches it.
+// (300 x 200) with station 2 (whose name holds a slash), and the map (800 x 500) with the layer
+// "Średnia temperatura roczna" over a picture in four plain quarters, whose insides look the same
+// however a renderer stretches it.
 class PictureFixture : public ProgramFixture {
 protected:
     TempFolder saved;
     QString offered; // the file the save dialog offered last
 
     void SetUp() override {
-        writeStations({placed(1, "Krakow", 50.1f, 19.9f), placed(2, "Lima", -12.0f, -77.0f),
+        writeStations({placed(1, "Krakow", 50.1f, 19.9f), placed(2, "Lima/Callao", -12.0f, -77.0f),
                        placed(3, "Tokio", 35.7f, 139.7f), placed(4, "Stacja 4", -30.0f, 150.0f)});
         writeQuarterMap(folder / "mapa1.bmp");
         start();
