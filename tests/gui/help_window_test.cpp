@@ -189,7 +189,7 @@ TEST_F(HelpKey, EveryShortcutOfTheProgramIsInTheHandbook) {
             keys << shortcut->key().toString(QKeySequence::PortableText);
     }
     keys.removeDuplicates();
-    for (const char* key : {"F1", "F2", "F3", "F6", "Ctrl+F1", "Esc"})
+    for (const char* key : {"F1", "F2", "F3", "F6", "Ctrl+F1", "Ctrl+C", "Ctrl+S", "Esc"})
         EXPECT_TRUE(keys.contains(QLatin1String(key))) << key << " was found among the windows";
     for (const QString& key : keys)
         EXPECT_TRUE(text.contains(key)) << key.toStdString();
