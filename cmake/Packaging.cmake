@@ -3,7 +3,8 @@
 #
 #   bin/                          aurivel, aurivel-cli and its helpers aurivel-cli-map and
 #                                 aurivel-cli-karta
-#   lib/aurivel/                  modules the program loads when it needs them
+#   lib/aurivel/modules/          modules the program loads when it needs them (below lib/ so
+#                                 that the package needs no ldconfig)
 #   share/aurivel/                the shared files: everything `make run` gathers into build/run
 #   share/applications/           the desktop entry
 #   share/icons/hicolor/          the icon, scalable and in fixed sizes
@@ -86,20 +87,34 @@ add_custom_target(aurivel-refresh-screenshot
 # The manual pages, compressed as Debian installs them (no name or time in the gzip header,
 # so the same page gives the same bytes).
 set(AURIVEL_MANUAL_PAGES)
-foreach(page aurivel.1 aurivel-cli.1)
+foreach(page aurivel.1 aurivel-cli.1 aurivel-cli-map.1 aurivel-cli-karta.1 changelog)
+  if(page STREQUAL changelog)
+    set(source ${PROJECT_SOURCE_DIR}/packaging/doc/changelog)
+  else()
+    set(source ${PROJECT_SOURCE_DIR}/docs/man/${page})
+  endif()
   add_custom_command(
     OUTPUT ${AURIVEL_PACKAGING_DIR}/man/${page}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${AURIVEL_PACKAGING_DIR}/man
-    COMMAND sh -c "gzip -9n < '${PROJECT_SOURCE_DIR}/docs/man/${page}' > '${page}.gz'"
+    COMMAND sh -c "gzip -9n < '${source}' > '${page}.gz'"
     WORKING_DIRECTORY ${AURIVEL_PACKAGING_DIR}/man
-    DEPENDS ${PROJECT_SOURCE_DIR}/docs/man/${page}
+    DEPENDS ${source}
     VERBATIM)
-  list(APPEND AURIVEL_MANUAL_PAGES ${AURIVEL_PACKAGING_DIR}/man/${page}.gz)
+  if(page STREQUAL changelog)
+    set(AURIVEL_CHANGELOG ${AURIVEL_PACKAGING_DIR}/man/${page}.gz)
+  else()
+    list(APPEND AURIVEL_MANUAL_PAGES ${AURIVEL_PACKAGING_DIR}/man/${page}.gz)
+  endif()
 endforeach()
-add_custom_target(aurivel-manual-pages ALL DEPENDS ${AURIVEL_MANUAL_PAGES})
+add_custom_target(aurivel-manual-pages ALL DEPENDS ${AURIVEL_MANUAL_PAGES} ${AURIVEL_CHANGELOG})
 
 install(TARGETS aurivel aurivel-cli RUNTIME DESTINATION bin)
 install(FILES ${AURIVEL_MANUAL_PAGES} DESTINATION share/man/man1)
+# What Debian expects beside every package, and the guides a school's IT person reads.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/doc/copyright ${AURIVEL_CHANGELOG}
+        ${PROJECT_SOURCE_DIR}/README.md DESTINATION share/doc/aurivel)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION share/doc/aurivel/docs
+        FILES_MATCHING PATTERN "*.md" PATTERN "man" EXCLUDE)
 # aurivel-cli runs its helpers for maps and worksheets from its own folder.
 foreach(helper aurivel-cli-map aurivel-cli-karta)
   if(TARGET ${helper})
@@ -107,7 +122,7 @@ foreach(helper aurivel-cli-map aurivel-cli-karta)
   endif()
 endforeach()
 if(TARGET aurivel-sound)
-  install(TARGETS aurivel-sound LIBRARY DESTINATION lib/aurivel)
+  install(TARGETS aurivel-sound LIBRARY DESTINATION lib/aurivel/modules)
 endif()
 install(DIRECTORY ${AURIVEL_SHARED_DATA}/ DESTINATION share/aurivel)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${AURIVEL_APP_ID}.desktop
@@ -128,14 +143,14 @@ Tabela tysiąca stacji klimatycznych, klimatogram każdej z nich, mapa świata\n
 z mapami tematycznymi, prezentacja stacji i test z oceną szkolną.\n\
 W zestawie aurivel-cli: klimatogramy, mapy i tabele z wiersza poleceń.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Aurivel")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Aurivel <aurivel@users.noreply.github.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${AURIVEL_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the libraries do not name: the window system's plugins, the fonts of the maps' texts and
-# the sound decoders.
+# What the libraries do not name: the window system's plugins, the fonts of the maps' texts,
+# Qt's own texts in Polish (its buttons and dialogs turn English without them) and the sound
+# decoders.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fontconfig, fonts-liberation, gstreamer1.0-plugins-good")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-translations-l10n, gstreamer1.0-plugins-bad, timgm6mb-soundfont")
+    "qt6-qpa-plugins, qt6-translations-l10n, fontconfig, fonts-liberation, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-bad, timgm6mb-soundfont")
 include(CPack)

@@ -43,7 +43,7 @@ bool EnterWorkingFolder(MessageSink& messages) {
 // Beside the program, where it is installed, and where the build put it.
 QStringList SoundModuleFolders([[maybe_unused]] bool installed) {
     const QString own = QCoreApplication::applicationDirPath();
-    QStringList folders{own, QDir(own).filePath(QStringLiteral("../lib/aurivel"))};
+    QStringList folders{own, QDir(own).filePath(QStringLiteral("../lib/aurivel/modules"))};
 #ifdef AURIVEL_SOUND_BUILD_DIR
     // Only for a program run where it was built: an installed one never loads code from there.
     if (!installed) folders << QStringLiteral(AURIVEL_SOUND_BUILD_DIR);

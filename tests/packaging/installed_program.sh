@@ -22,10 +22,24 @@ check "one package named aurivel" test "${#debs[@]}" -eq 1 -a "$(dpkg-deb -f "$d
 check "its dependencies name Qt's libraries and the window system's plugins" \
     bash -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6 && dpkg-deb -f '$deb' Depends | grep -q qt6-qpa-plugins"
 
+# Debian's own checker, where the set-up installed it: no error and no warning.
+if command -v lintian >/dev/null; then
+    if lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1; then
+        echo "ok: lintian finds nothing to report"
+    else
+        cat "$scratch/lintian.log" >&2
+        fail "lintian reports errors or warnings"
+    fi
+fi
+check "Qt's Polish texts come with the package" \
+    bash -c "dpkg-deb -f '$deb' Depends | grep -q qt6-translations-l10n"
+
 dpkg-deb -x "$deb" "$scratch/root"
 usr=$scratch/root/usr
 for file in bin/aurivel bin/aurivel-cli bin/aurivel-cli-map bin/aurivel-cli-karta \
-    lib/aurivel/aurivel-sound.so \
+    lib/aurivel/modules/aurivel-sound.so share/man/man1/aurivel.1.gz \
+    share/man/man1/aurivel-cli.1.gz share/doc/aurivel/copyright share/doc/aurivel/changelog.gz \
+    share/doc/aurivel/README.md share/doc/aurivel/docs/aurivel-cli.md \
     share/applications/pl.aurivel.Aurivel.desktop share/metainfo/pl.aurivel.Aurivel.metainfo.xml \
     share/icons/hicolor/scalable/apps/pl.aurivel.Aurivel.svg; do
     check "$file is installed" test -f "$usr/$file"
