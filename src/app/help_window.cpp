@@ -50,7 +50,8 @@ void HelpWindow::open() {
 }
 
 void HelpWindow::load() {
-    const HandbookText handbook = ReadHandbook(state_.folder);
+    // The folder it is in, the user's own or the shared one.
+    const HandbookText handbook = ReadHandbook(state_.file(HandbookFileName).parent_path());
     browser_->setHtml(handbook.problem.empty() ? QString::fromUtf8(handbook.html)
                                                : ProblemPage(handbook.problem));
     browser_->moveCursor(QTextCursor::Start);

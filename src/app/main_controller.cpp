@@ -22,8 +22,10 @@ MainController::MainController(ProgramState& state, const Platform& platform, Ma
 bool MainController::FormCreate() {
     main_.setBusy(true);
     main_.place(MainWindowAtStart(platform_.screen));
-    if (auto title = FindFileIgnoringCase(state_.folder, "czolo.bmp"))
-        main_.loadTitlePicture(*title);
+    std::error_code missing;
+    if (const auto title = state_.file("czolo.bmp");
+        std::filesystem::is_regular_file(title, missing))
+        main_.loadTitlePicture(title);
 
     state_.WskazanaStacja = 0;
     state_.Tryb = 1;
@@ -45,9 +47,19 @@ void MainController::playStartSound() {
 
 bool MainController::WczytajBaze() {
     LoadError error;
-    std::optional<int> count = LoadStations(state_.file(DatabaseFileName), state_.Stacje, &error);
+    const std::filesystem::path file = state_.file(DatabaseFileName);
+    std::optional<int> count = LoadStations(file, state_.Stacje, &error);
     if (!count) {
-        platform_.messages->showError(error.message);
+        std::error_code missing;
+        std::string message = error.message;
+        // Where it was looked for, when it is nowhere: the user's folder and the shared one.
+        if (!std::filesystem::exists(file, missing) && state_.searchedFolders().size() > 1) {
+            message += " Szukano w folderach:";
+            for (const std::filesystem::path& folder : state_.searchedFolders())
+                message += " „" + folder.string() + "”";
+            message += ".";
+        }
+        platform_.messages->showError(message);
         return false;
     }
     state_.LiczbaStacji = *count;

@@ -2,6 +2,7 @@
 
 #include "base/main_view.h"
 #include "base/map_view.h"
+#include "base/options_saving.h"
 #include "base/program_state.h"
 #include "data/options.h"
 #include "map/map_controller.h"
@@ -11,11 +12,17 @@ OptionsController::OptionsController(ProgramState& state, MainView& main, MapVie
     : state_(state), main_(main), map_(map), mapLogic_(mapLogic) {}
 
 void OptionsController::save() {
-    ZapiszKonfiguracje(state_.file(OptionsFileName), state_.Konfiguracja);
+    SaveOptions(state_);
 }
 
 void OptionsController::WczytajKonfiguracje() {
-    state_.Konfiguracja = ReadOptionsOrDefaults(state_.file(OptionsFileName));
+    // Without a Konf.bin of the user's or the school's, the defaults, saved at once.
+    if (auto stored = ReadOptionsFile(state_.optionsFile())) {
+        state_.Konfiguracja = *stored;
+    } else {
+        state_.Konfiguracja = DefaultOptions();
+        SaveOptions(state_);
+    }
     OptionsInForce options = ApplyOptions(state_.Konfiguracja);
     state_.Dzwieki = options.Dzwieki;
     main_.setSoundMark(state_.Dzwieki != 0);

@@ -23,21 +23,19 @@
 
 namespace {
 
-// The installed program works in the user's own folder, filled from the shared one; run where
-// it was built, it stays in the working folder it was started in. Whether it is installed.
-bool EnterWorkingFolder(MessageSink& messages) {
-    const WorkingFolder chosen = ChooseWorkingFolder(
-        QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
-        std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (!chosen.folder.empty()) {
-        std::error_code error;
-        std::filesystem::current_path(chosen.folder, error);
-        if (error)
-            messages.showError("Nie można przejść do folderu „" + chosen.folder.string() +
-                               "”: " + PolishErrorReason(error.value()) + ".");
-    }
+// The installed program reads the user's folder, then the shared one, and saves only in the
+// user's; run where it was built, it stays in the working folder it was started in. Whether
+// it is installed.
+bool ChooseFolders(ProgramState& state, MessageSink& messages) {
+    const DataFolders chosen =
+        ChooseDataFolders(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
+                          std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    state.folder = chosen.user;
+    if (!chosen.shared.empty()) state.sharedFolders = {chosen.shared};
+    state.schoolFolder = chosen.school;
+    state.canSave = chosen.canSave;
     if (!chosen.message.empty()) messages.showError(chosen.message);
-    return !chosen.folder.empty();
+    return !chosen.shared.empty();
 }
 
 // Beside the program, where it is installed, and where the build put it.
@@ -86,7 +84,7 @@ int RunProgram(QApplication& app, const ProgramArguments& arguments,
 
     auto state = std::make_unique<ProgramState>();
     MessageBoxSink messages;
-    const bool installed = EnterWorkingFolder(messages);
+    const bool installed = ChooseFolders(*state, messages);
     SoundModule sound(SoundModuleFolders(installed), messages);
     LoadedSoundPlayer mainPlayer(sound);
     LoadedSoundPlayer mapPlayer(sound);

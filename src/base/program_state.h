@@ -8,14 +8,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The program's shared state, under the names the program's routines use for it. One instance
 // lives as long as the program; the controllers receive it by reference, and a test builds
 // its own.
 struct ProgramState {
-    // The folder the program's files are looked up in by bare name; empty means the working
-    // directory.
+    // Where the program's files are. folder is looked in first and is the only one written
+    // to (empty: the working directory); the shared folders hold the installed files and are
+    // only read. A Konf.bin in the school's folder stands in for a user without one.
     std::filesystem::path folder;
+    std::vector<std::filesystem::path> sharedFolders;
+    std::filesystem::path schoolFolder;
+    bool canSave = true; // false: there is no folder of the user's to save the options in
 
     // The database: records 1..LiczbaStacji are valid; the ones above are left over.
     StationArray Stacje;
@@ -69,8 +74,14 @@ struct ProgramState {
     OneBased<TStacja, 4> WykresyDodatkowe{};
     std::uint8_t NastepneOkno = 1;
 
-    // A file of the program's by its bare name.
-    std::filesystem::path file(const std::string& name) const {
-        return folder.empty() ? std::filesystem::path(name) : folder / name;
-    }
+    // A file of the program's by its bare name, under any case of its letters: the user's
+    // first, then the shared one; the name in folder when there is none, so that a message
+    // names the place it would have been.
+    std::filesystem::path file(const std::string& name) const;
+    // Konf.bin to read: the user's, else the school's, else a shared one.
+    std::filesystem::path optionsFile() const;
+    // Where a file of that name is written: in folder, under the case it already has there.
+    std::filesystem::path fileToWrite(const std::string& name) const;
+    // The folders file() looks in, in order, for messages.
+    std::vector<std::filesystem::path> searchedFolders() const;
 };

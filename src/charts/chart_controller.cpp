@@ -1,6 +1,7 @@
 #include "charts/chart_controller.h"
 
 #include "base/chart_view.h"
+#include "base/options_saving.h"
 #include "base/platform.h"
 #include "base/program_state.h"
 #include "base/window_arrangements.h"
@@ -77,7 +78,7 @@ void ChartController::chooseScale(bool linear) {
     state_.Konfiguracja[TKonfiguracja::PrecipScale] = linear ? 1 : 0;
     EraseClientArea(view_.canvas(), system_colours::ButtonFace);
     PokazWykres(state_.Wybrane[0]);
-    ZapiszKonfiguracje(state_.file(OptionsFileName), state_.Konfiguracja);
+    SaveOptions(state_);
     // The extra charts follow the chart window's choice; those on screen show it at once.
     extras_.redrawShown();
 }
@@ -88,6 +89,6 @@ void ChartController::chooseColourSet(int set) {
     view_.checkColourSet(set);
     PokazWykres(state_.Wybrane[0]);
     state_.Konfiguracja[TKonfiguracja::BarColours] = static_cast<std::uint8_t>(set);
-    ZapiszKonfiguracje(state_.file(OptionsFileName), state_.Konfiguracja);
+    SaveOptions(state_);
     extras_.redrawShown();
 }

@@ -6,8 +6,10 @@
 #include "data/file_lookup.h"
 #include "data/options.h"
 #include "data/options_file.h"
+#include "data/user_folder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <system_error>
 #include <vector>
 
@@ -28,14 +30,58 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 } // namespace
 
+std::vector<std::filesystem::path> Database::folders() const {
+    std::vector<std::filesystem::path> all{folder.empty() ? std::filesystem::path(".") : folder};
+    all.insert(all.end(), shared.begin(), shared.end());
+    return all;
+}
+
+std::filesystem::path Database::file(const std::string& name) const {
+    for (const std::filesystem::path& place : folders())
+        if (auto found = FindFileIgnoringCase(place, name))
+            return folder.empty() && place == "." ? found->filename() : *found;
+    return folder.empty() ? std::filesystem::path(name) : folder / name;
+}
+
+namespace {
+
+// Where an installed aurivel-cli finds its files without --data: as the program does.
+void UseInstalledFolders(Database& database) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return;
+    const std::optional<std::filesystem::path> installed = InstalledDataFolder(self);
+    if (!installed) return;
+    if (auto user = UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")))
+        database.folder = *user;
+    else
+        database.folder = *installed;
+    database.shared = {*installed};
+}
+
+} // namespace
+
 std::unique_ptr<Database> LoadDatabase(const std::filesystem::path& folder, std::string& problem) {
     auto database = std::make_unique<Database>();
     database->folder = folder;
+    if (folder.empty()) UseInstalledFolders(*database);
     LoadError error;
-    std::optional<int> count =
-        LoadStations(database->file(DatabaseFileName), database->Stacje, &error);
+    const std::filesystem::path file = database->file(DatabaseFileName);
+    std::optional<int> count = LoadStations(file, database->Stacje, &error);
     if (!count) {
         problem = error.message;
+        std::error_code missing;
+        if (!std::filesystem::exists(file, missing)) {
+            problem += " Szukano w folder" +
+                       std::string(database->folders().size() > 1 ? "ach" : "ze") + ":";
+            for (const std::filesystem::path& place : database->folders())
+                problem +=
+                    " " +
+                    Quoted(std::filesystem::absolute(place, missing).lexically_normal().string());
+            problem += ".";
+            if (database->shared.empty())
+                problem += " Folder danych podaje się opcją --data FOLDER.";
+        }
         return nullptr;
     }
     database->LiczbaStacji = *count;
@@ -87,16 +133,18 @@ std::filesystem::path Place(const std::filesystem::path& path) {
 std::optional<std::string> ReplacesProgramFile(const Database& database,
                                                const std::string& output) {
     const std::filesystem::path target = Place(output);
-    const bool inDataFolder = target.parent_path() == Place(database.folder);
+    bool inDataFolder = false;
+    for (const std::filesystem::path& place : database.folders())
+        inDataFolder = inDataFolder || target.parent_path() == Place(place);
     const std::string outputName = AsciiLower(target.filename().string());
     for (const std::string& name : ReadNames(database)) {
-        // Under any case of its name in the data folder, where the program finds it so; and
+        // Under any case of its name in a data folder, where the program finds it so; and
         // anywhere through a link to the file the program reads.
         bool replaces = inDataFolder && AsciiLower(name) == outputName;
-        if (!replaces)
-            if (auto read =
-                    FindFileIgnoringCase(database.folder.empty() ? "." : database.folder, name))
-                replaces = SameFile(output, *read);
+        for (const std::filesystem::path& place : database.folders())
+            if (!replaces)
+                if (auto read = FindFileIgnoringCase(place, name))
+                    replaces = SameFile(output, *read);
         if (replaces)
             return "plik wynikowy " + Quoted(output) + " zastąpiłby plik programu " + Quoted(name) +
                    "; podaj inną nazwę.";

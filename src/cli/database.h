@@ -6,22 +6,28 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cli {
 
 // The station database of a data folder, as the commands read it.
 struct Database {
-    std::filesystem::path folder; // empty: the working directory
+    std::filesystem::path folder;              // empty: the working directory
+    std::vector<std::filesystem::path> shared; // read after folder: the installed files
     StationArray Stacje;
     int LiczbaStacji = 0;
 
-    std::filesystem::path file(const std::string& name) const {
-        return folder.empty() ? std::filesystem::path(name) : folder / name;
-    }
+    // A file by its bare name under any case of its letters, in folder, then the shared
+    // ones; the name in folder when it is nowhere.
+    std::filesystem::path file(const std::string& name) const;
+    // folder (or ".") and the shared folders, in the order they are searched.
+    std::vector<std::filesystem::path> folders() const;
 };
 
-// "Baza.txt" of the folder (empty: the working directory). It is large, so it lives on the
-// heap; nullptr, and why in problem (UTF-8, for the user), when it cannot be read.
+// "Baza.txt" of the folder. Without one (empty), an installed aurivel-cli reads the user's
+// folder, then the installed files, as the program does; one run where it was built, the
+// working directory. It is large, so it lives on the heap; nullptr, and why in problem (UTF-8,
+// for the user, naming the folders searched), when it cannot be read.
 std::unique_ptr<Database> LoadDatabase(const std::filesystem::path& folder, std::string& problem);
 
 // Why output may not be written: it would take the place of a file the program reads (the

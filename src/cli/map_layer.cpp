@@ -39,6 +39,7 @@ ThematicController::Layer AnnualLayer(MapLayer layer) {
 void PrepareState(const MapRequest& request, MapLayerView& view, ProgramState& state) {
     const Database& database = request.database;
     state.folder = database.folder;
+    state.sharedFolders = database.shared;
     state.Stacje = database.Stacje;
     state.LiczbaStacji = std::clamp(database.LiczbaStacji, 0, MaxStations);
     state.Konfiguracja = request.Konfiguracja;

@@ -2,6 +2,7 @@
 
 #include "base/main_view.h"
 #include "base/map_view.h"
+#include "base/options_saving.h"
 #include "base/platform.h"
 #include "base/program_state.h"
 #include "base/window_arrangements.h"
@@ -119,7 +120,7 @@ void MapController::choosePointSize(int item) {
     if (item < 1 || item > 3) return;
     state_.Konfiguracja.setPointSize(PointFactors[item]);
     view_.checkPointSize(item);
-    ZapiszKonfiguracje(state_.file(OptionsFileName), state_.Konfiguracja);
+    SaveOptions(state_);
 }
 
 void MapController::Timer1Timer() {

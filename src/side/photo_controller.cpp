@@ -43,7 +43,9 @@ void PhotoController::show(const TStacja& S, bool automatic) {
     if (!automatic) return;
     if (name == state_.OstatniaFotografia) return;
 
-    auto photograph = PhotographPath(state_.folder, S);
+    // A name fit for a file, then looked up where the program's files are.
+    auto photograph = PhotographPath({}, S);
+    if (photograph) photograph = state_.file(photograph->string());
     // A photograph that cannot be read as a picture counts as missing.
     if (!photograph || !loadIfFile(view_, *photograph))
         loadIfFile(view_, state_.file(StandByPhotograph));

@@ -54,29 +54,6 @@ protected:
     }
 };
 
-// Files written by this process fail past a size, as on a full disk, even for root; the
-// signal that would end the process is ignored so that the write reports EFBIG instead.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = SIG_DFL;
-};
-
 const std::vector<std::string> ShippedNames{"Baza.txt", "mapa1.bmp", "mapa3.bmp", "start.wav"};
 
 } // namespace
@@ -120,133 +97,34 @@ TEST(UserDataFolder, FollowsTheXdgRules) {
             << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
 }
 
-TEST_F(InstalledTree, FirstStartCopiesEveryFileAndTheNextCopiesNothing) {
-    UserFolderFill fill = FillUserFolder(shared, user);
-    EXPECT_FALSE(fill.folderProblem);
-    EXPECT_EQ(fill.copied, ShippedNames);
-    EXPECT_TRUE(fill.failed.empty());
-    EXPECT_EQ(names(user), ShippedNames) << "no temporary file is left";
-    for (const std::string& name : ShippedNames)
-        EXPECT_EQ(read(user / name), read(shared / name)) << name;
-
-    fill = FillUserFolder(shared, user);
-    EXPECT_TRUE(fill.copied.empty());
-    EXPECT_EQ(fill.kept, ShippedNames);
-}
-
-TEST_F(InstalledTree, TheUsersOwnFilesAreNeverReplaced) {
-    fs::create_directories(user);
-    TempFolderWrite(user / "Baza.txt", "the teacher's stations\n");
-    // The program finds its files whatever the case of their names.
-    TempFolderWrite(user / "MAPA1.BMP", "the teacher's map");
-    // A symbolic link, to a file elsewhere and to nowhere: neither followed nor replaced.
-    TempFolderWrite(home / "my-map.bmp", "linked map");
-    fs::create_symlink(home / "my-map.bmp", user / "mapa3.bmp");
-    fs::create_symlink(home / "missing.wav", user / "start.wav");
-
-    const UserFolderFill fill = FillUserFolder(shared, user);
-    EXPECT_TRUE(fill.copied.empty());
-    EXPECT_EQ(fill.kept, ShippedNames);
-    EXPECT_EQ(read(user / "Baza.txt"), "the teacher's stations\n");
-    EXPECT_EQ(read(user / "MAPA1.BMP"), "the teacher's map");
-    EXPECT_FALSE(fs::exists(user / "mapa1.bmp") &&
-                 !fs::equivalent(user / "mapa1.bmp", user / "MAPA1.BMP"));
-    EXPECT_TRUE(fs::is_symlink(user / "mapa3.bmp"));
-    EXPECT_EQ(read(home / "my-map.bmp"), "linked map");
-    EXPECT_TRUE(fs::is_symlink(user / "start.wav"));
-    EXPECT_FALSE(fs::exists(home / "missing.wav"));
-}
-
-TEST_F(InstalledTree, OnlyRegularFilesAreCopiedAndTheUsersFolderMayBeALink) {
-    fs::create_directory(shared / "notes");
-    ASSERT_EQ(::mkfifo((shared / "pipe").c_str(), 0600), 0);
-    fs::create_directories(home / "elsewhere");
-    fs::create_directories(user.parent_path());
-    fs::create_directory_symlink(home / "elsewhere", user);
-
-    const UserFolderFill fill = FillUserFolder(shared, user);
-    EXPECT_EQ(fill.copied, ShippedNames);
-    EXPECT_EQ(names(home / "elsewhere"), ShippedNames);
-}
-
-TEST_F(InstalledTree, AFileInThePlaceOfTheFolderIsReportedAndNothingCopied) {
-    fs::create_directories(user.parent_path());
-    TempFolderWrite(user, "not a folder");
-    UserFolderFill fill = FillUserFolder(shared, user);
-    ASSERT_TRUE(fill.folderProblem);
-    EXPECT_EQ(*fill.folderProblem, "w tym miejscu jest plik, a nie folder");
-    EXPECT_TRUE(fill.copied.empty());
-
-    // A file where a folder on the way should be.
-    fill = FillUserFolder(shared, user / "below");
-    ASSERT_TRUE(fill.folderProblem);
-    EXPECT_EQ(*fill.folderProblem, "część ścieżki nie jest folderem");
-}
-
-TEST_F(InstalledTree, ACopyThatFailsPartWayLeavesNoHalfFile) {
-    writeShared("mapa2.bmp", std::string(100000, 'M'));
-    std::optional<FileSizeLimit> limit(50000);
-    const UserFolderFill fill = FillUserFolder(shared, user);
-    limit.reset();
-
-    ASSERT_EQ(fill.failed.size(), 1u);
-    EXPECT_EQ(fill.failed[0].file, "mapa2.bmp");
-    EXPECT_EQ(fill.failed[0].reason, "plik jest zbyt duży");
-    EXPECT_EQ(fill.copied, ShippedNames);
-    EXPECT_EQ(names(user), ShippedNames) << "neither mapa2.bmp nor its temporary copy is left";
-
-    // The next start copies it.
-    const UserFolderFill again = FillUserFolder(shared, user);
-    EXPECT_EQ(again.copied, std::vector<std::string>{"mapa2.bmp"});
-    EXPECT_EQ(read(user / "mapa2.bmp"), read(shared / "mapa2.bmp"));
-}
-
-TEST_F(InstalledTree, TheInstalledProgramWorksInTheFilledUserFolder) {
+TEST_F(InstalledTree, TheInstalledProgramReadsTheUsersFolderThenTheSharedOneAndCopiesNothing) {
     const std::string homeText = home.string();
-    WorkingFolder chosen = ChooseWorkingFolder(bin / "aurivel", nullptr, homeText.c_str());
-    EXPECT_EQ(chosen.folder, user);
+    DataFolders chosen = ChooseDataFolders(bin / "aurivel", nullptr, homeText.c_str());
+    EXPECT_EQ(chosen.user, user);
+    EXPECT_EQ(chosen.shared, shared);
+    EXPECT_EQ(chosen.school, fs::path("/etc/aurivel"));
+    EXPECT_TRUE(chosen.canSave);
     EXPECT_EQ(chosen.message, "");
-    EXPECT_EQ(names(user), ShippedNames);
+    EXPECT_FALSE(fs::exists(user)) << "nothing is made or copied at start";
 
     const std::string xdg = (root.path() / "xdg").string();
-    chosen = ChooseWorkingFolder(bin / "aurivel", xdg.c_str(), homeText.c_str());
-    EXPECT_EQ(chosen.folder, root.path() / "xdg" / "aurivel");
-    EXPECT_EQ(names(root.path() / "xdg" / "aurivel"), ShippedNames);
+    chosen = ChooseDataFolders(bin / "aurivel", xdg.c_str(), homeText.c_str(), root.path() / "etc");
+    EXPECT_EQ(chosen.user, root.path() / "xdg" / "aurivel");
+    EXPECT_EQ(chosen.school, root.path() / "etc");
 
     // Run where it was built, it stays in its working directory.
     fs::create_directories(root.path() / "src");
-    chosen = ChooseWorkingFolder(root.path() / "src" / "aurivel", xdg.c_str(), homeText.c_str());
-    EXPECT_EQ(chosen.folder, fs::path());
+    chosen = ChooseDataFolders(root.path() / "src" / "aurivel", xdg.c_str(), homeText.c_str());
+    EXPECT_EQ(chosen.user, fs::path());
+    EXPECT_EQ(chosen.shared, fs::path());
+    EXPECT_TRUE(chosen.canSave);
     EXPECT_EQ(chosen.message, "");
 }
 
-TEST_F(InstalledTree, WithoutAUserFolderTheSharedOneIsUsedAndTheUserTold) {
-    WorkingFolder chosen = ChooseWorkingFolder(bin / "aurivel", nullptr, nullptr);
-    EXPECT_EQ(chosen.folder, shared);
+TEST_F(InstalledTree, WithoutAUserFolderTheSharedOneIsReadAndNothingSaved) {
+    const DataFolders chosen = ChooseDataFolders(bin / "aurivel", nullptr, nullptr);
+    EXPECT_EQ(chosen.user, shared);
+    EXPECT_FALSE(chosen.canSave);
     EXPECT_NE(chosen.message.find("folder domowy"), std::string::npos) << chosen.message;
     EXPECT_NE(chosen.message.find("nie zapisze"), std::string::npos) << chosen.message;
-
-    const fs::path blocked = home / "blocked";
-    TempFolderWrite(blocked, "");
-    const std::string xdg = blocked.string();
-    chosen = ChooseWorkingFolder(bin / "aurivel", xdg.c_str(), nullptr);
-    EXPECT_EQ(chosen.folder, shared);
-    EXPECT_EQ(chosen.message, "Nie można przygotować folderu „" + (blocked / "aurivel").string() +
-                                  "”: część ścieżki nie jest folderem. Program użyje plików z "
-                                  "folderu „" +
-                                  (shared).string() + "”, ale nie zapisze w nim ustawień.");
-}
-
-TEST_F(InstalledTree, FilesThatCouldNotBeCopiedAreNamedWithTheirReason) {
-    writeShared("mapa2.bmp", std::string(100000, 'M'));
-    std::optional<FileSizeLimit> limit(50000);
-    const std::string homeText = home.string();
-    const WorkingFolder chosen = ChooseWorkingFolder(bin / "aurivel", nullptr, homeText.c_str());
-    limit.reset();
-
-    EXPECT_EQ(chosen.folder, user);
-    EXPECT_EQ(chosen.message, "Nie udało się skopiować do folderu „" + user.string() +
-                                  "”: „mapa2.bmp” (plik jest zbyt duży). Program będzie działać "
-                                  "bez nich; zostaną skopiowane przy następnym uruchomieniu, gdy "
-                                  "przyczyna zniknie.");
 }

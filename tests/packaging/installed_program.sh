@@ -62,12 +62,9 @@ start() {
     env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$@" \
         timeout 60 "$usr/bin/aurivel" --quit-after-title >"$scratch/run.log" 2>&1
 }
-same_files() {
-    local from=$1 to=$2 file
-    for file in "$from"/*; do cmp -s "$file" "$to/${file##*/}" || return 1; done
-}
 
-# A first start fills ~/.local/share/aurivel and works there.
+# A first start reads the installed files and writes only its options, into
+# ~/.local/share/aurivel: nothing is copied.
 home=$scratch/pupil
 mkdir -p "$home"
 status=0
@@ -77,33 +74,48 @@ if [ "$status" -eq 0 ]; then echo "ok: the first start ended cleanly"; else
     fail "the first start ended with $status"
 fi
 user=$home/.local/share/aurivel
-check "the user's folder has a copy of every shared file" same_files "$usr/share/aurivel" "$user"
-check "the program worked in the user's folder (wrote its options there)" test -s "$user/Konf.bin"
+check "the user's folder holds only Konf.bin after a start" \
+    test "$(ls -A "$user" 2>/dev/null)" = Konf.bin
 check "nothing was written into the shared folder" test ! -e "$usr/share/aurivel/Konf.bin"
 
-# A teacher with a database and a map of their own, in $XDG_DATA_HOME/aurivel.
-home=$scratch/teacher
+# --version and --help answer without a display.
+check "aurivel --version answers without a window" \
+    bash -c "env -i PATH=/usr/bin:/bin '$usr/bin/aurivel' --version | grep -qx 'aurivel [0-9.]*'"
+
+# aurivel-cli from an empty folder finds the installed database, and a teacher's own
+# database (named as a FAT stick names it) in $XDG_DATA_HOME/aurivel wins over it.
+mkdir -p "$scratch/empty"
+caption() {
+    (cd "$scratch/empty" && env -i PATH=/usr/bin:/bin "$@" "$usr/bin/aurivel-cli" caption 1)
+}
+check "aurivel-cli reads the installed database from anywhere" \
+    bash -c "$(declare -f caption); usr='$usr' scratch='$scratch' caption HOME='$home' | grep -q '^Aasiaat - '"
 xdg=$scratch/teacher-data
-mkdir -p "$home" "$xdg/aurivel" "$scratch/maps"
-sed 's/^Aasiaat$/Moja stacja/' "$usr/share/aurivel/Baza.txt" >"$xdg/aurivel/Baza.txt"
-cp "$xdg/aurivel/Baza.txt" "$scratch/teacher-baza.txt"
-cp "$usr/share/aurivel/mapa2.bmp" "$scratch/maps/own-map.bmp"
-ln -s "$scratch/maps/own-map.bmp" "$xdg/aurivel/mapa3.bmp"
+mkdir -p "$xdg/aurivel"
+sed 's/^Aasiaat\r$/Moja stacja\r/' "$usr/share/aurivel/Baza.txt" >"$xdg/aurivel/BAZA.TXT"
+check "a teacher's own database wins, under any case of its name" \
+    bash -c "$(declare -f caption); usr='$usr' scratch='$scratch' caption HOME='$home' XDG_DATA_HOME='$xdg' | grep -q '^Moja stacja - '"
+if (cd "$scratch/empty" && env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen \
+    "$usr/bin/aurivel-cli" chart 1 --size 260x200 -o "$scratch/x.png" >"$scratch/chart.log" 2>&1); then
+    check "aurivel-cli chart 1 drew the installed station" test -s "$scratch/x.png"
+else
+    cat "$scratch/chart.log" >&2
+    fail "aurivel-cli chart 1 from an empty folder"
+fi
+
+# The program with the teacher's folder: their database is read, and only Konf.bin is added.
 status=0
 start HOME="$home" XDG_DATA_HOME="$xdg" || status=$?
 if [ "$status" -eq 0 ]; then echo "ok: the teacher's start ended cleanly"; else
     cat "$scratch/run.log" >&2
     fail "the teacher's start ended with $status"
 fi
-check "the teacher's Baza.txt survived" cmp -s "$xdg/aurivel/Baza.txt" "$scratch/teacher-baza.txt"
-check "the teacher's mapa3.bmp is still a link to their map" \
-    test -L "$xdg/aurivel/mapa3.bmp" -a "$(readlink "$xdg/aurivel/mapa3.bmp")" = "$scratch/maps/own-map.bmp"
-check "the map behind the link is untouched" cmp -s "$scratch/maps/own-map.bmp" "$usr/share/aurivel/mapa2.bmp"
-check "the missing files were copied" cmp -s "$xdg/aurivel/mapa1.bmp" "$usr/share/aurivel/mapa1.bmp"
-check "XDG_DATA_HOME is followed" test ! -e "$home/.local/share/aurivel"
+check "the teacher's folder holds their database and Konf.bin, nothing copied" \
+    test "$(ls -A "$xdg/aurivel" | sort | tr '\n' ' ')" = "BAZA.TXT Konf.bin "
+check "XDG_DATA_HOME is followed" test "$(ls -A "$home/.local/share/aurivel")" = Konf.bin
 
 # aurivel-cli from the installed tree, with its map helper found beside it.
-if env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$usr/bin/aurivel-cli" --data "$user" \
+if env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$usr/bin/aurivel-cli" --data "$usr/share/aurivel" \
     map --layer opady --size 320x160 -o "$scratch/map.png" >"$scratch/cli.log" 2>&1; then
     check "aurivel-cli map wrote a picture" test -s "$scratch/map.png"
 else
@@ -111,7 +123,7 @@ else
     fail "aurivel-cli map from the installed tree"
 fi
 # And the worksheet, whose helper is found beside it the same way.
-if env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$usr/bin/aurivel-cli" --data "$user" \
+if env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$usr/bin/aurivel-cli" --data "$usr/share/aurivel" \
     karta --trudnosc 1 --seed 7 -o "$scratch/karta.pdf" >"$scratch/karta.log" 2>&1; then
     check "aurivel-cli karta wrote a worksheet" test -s "$scratch/karta.pdf"
 else
