@@ -33,7 +33,6 @@ Program::Program(ProgramState& state, Platform& platform)
     for (int k = 1; k <= 4; ++k)
         extras_[static_cast<std::size_t>(k - 1)] = std::make_unique<ExtraChartWindow>(k, *placer_);
     autor_ = std::make_unique<TAutor>(*placer_);
-    help_ = std::make_unique<HelpWindow>(state_);
 
     blinkTimer_ = std::make_unique<QtTimer>(platform_, [this] { logic_->map.Timer1Timer(); });
     pointsTimer_ = std::make_unique<QtTimer>(platform_, [this] { logic_->map.Timer3Timer(); });
@@ -240,11 +239,16 @@ void Program::connectCharts() {
 
 // F1 belongs to the main window, which is on screen in every mode, and works while any of the
 // program's windows is active, the help window's own included: there it only raises it.
+HelpWindow& Program::help() {
+    if (!help_) help_ = std::make_unique<HelpWindow>(state_);
+    return *help_;
+}
+
 void Program::connectHelp() {
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), baza_.get());
     f1->setContext(Qt::ApplicationShortcut);
-    QObject::connect(f1, &QShortcut::activated, baza_.get(), [this] { help_->open(); });
-    QObject::connect(autor_.get(), &TAutor::helpRequested, autor_.get(), [this] { help_->open(); });
+    QObject::connect(f1, &QShortcut::activated, baza_.get(), [this] { help().open(); });
+    QObject::connect(autor_.get(), &TAutor::helpRequested, autor_.get(), [this] { help().open(); });
 }
 
 void Program::closeProgram() {
@@ -262,5 +266,5 @@ void Program::closeOthers() {
     for (auto& extra : extras_)
         extra->close();
     autor_->close();
-    help_->close();
+    if (help_) help_->close();
 }

@@ -21,8 +21,8 @@ struct ProgramState;
 // The program: its ten windows, the controllers that hold its logic, and the connections
 // between them. The only place that knows every window. Windows are created once, in their
 // order, and live until the end: the main window, the statistics, photograph, chart and map
-// windows, the four extra chart windows and About; after them the help window, which F1 opens
-// from any of them.
+// windows, the four extra chart windows and About. The help window, which F1 opens from any
+// of them, is made at the first F1.
 class Program {
 public:
     Program(ProgramState& state, Platform& platform);
@@ -42,7 +42,8 @@ public:
     TMapa& Mapa() { return *mapa_; }
     ExtraChartWindow& extraChart(int k) { return *extras_.at(static_cast<std::size_t>(k - 1)); }
     TAutor& Autor() { return *autor_; }
-    HelpWindow& help() { return *help_; }
+    // Made at the first F1: a window and a text browser the start-up need not wait for.
+    HelpWindow& help();
 
     Controllers& logic() { return *logic_; }
     QtTimer& blinkTimer() { return *blinkTimer_; }
