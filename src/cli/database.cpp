@@ -72,15 +72,14 @@ std::unique_ptr<Database> LoadDatabase(const std::filesystem::path& folder, std:
         problem = error.message;
         std::error_code missing;
         if (!std::filesystem::exists(file, missing)) {
-            problem += " Szukano w folder" +
-                       std::string(database->folders().size() > 1 ? "ach" : "ze") + ":";
-            for (const std::filesystem::path& place : database->folders())
-                problem +=
-                    " " +
-                    Quoted(std::filesystem::absolute(place, missing).lexically_normal().string());
-            problem += ".";
-            if (database->shared.empty())
-                problem += " Folder danych podaje się opcją --data FOLDER.";
+            // The message names the first folder; an installed one also looked in the others.
+            if (database->folders().size() > 1) {
+                problem += " Szukano też w folderach:";
+                for (const std::filesystem::path& place : database->shared)
+                    problem += " " + Quoted(place.string());
+                problem += ".";
+            }
+            problem += " Folder danych podaje się opcją --data FOLDER.";
         }
         return nullptr;
     }

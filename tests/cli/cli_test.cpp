@@ -586,6 +586,8 @@ TEST(CliErrors, AMissingDatabaseOrUnwritableOutputIsReported) {
         EXPECT_NE(r.err.find("Nie można wczytać bazy stacji „Baza.txt”"), std::string::npos)
             << r.err;
         EXPECT_NE(r.err.find("nie ma takiego pliku"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Folder danych podaje się opcją --data FOLDER."), std::string::npos)
+            << r.err;
     }
     EXPECT_TRUE(Snapshot(nothing).empty());
 
