@@ -21,10 +21,9 @@ std::vector<std::filesystem::path> ProgramState::searchedFolders() const {
 }
 
 std::filesystem::path ProgramState::file(const std::string& name) const {
-    for (const std::filesystem::path& place : searchedFolders())
-        if (auto found = FindFileIgnoringCase(place, name))
-            return folder.empty() && place == "." ? found->filename() : *found;
-    return Named(folder, name);
+    std::vector<std::filesystem::path> places{folder};
+    places.insert(places.end(), sharedFolders.begin(), sharedFolders.end());
+    return FindFileInFolders(places, name).value_or(Named(folder, name));
 }
 
 std::filesystem::path ProgramState::optionsFile() const {

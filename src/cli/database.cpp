@@ -37,10 +37,10 @@ std::vector<std::filesystem::path> Database::folders() const {
 }
 
 std::filesystem::path Database::file(const std::string& name) const {
-    for (const std::filesystem::path& place : folders())
-        if (auto found = FindFileIgnoringCase(place, name))
-            return folder.empty() && place == "." ? found->filename() : *found;
-    return folder.empty() ? std::filesystem::path(name) : folder / name;
+    std::vector<std::filesystem::path> places{folder};
+    places.insert(places.end(), shared.begin(), shared.end());
+    return FindFileInFolders(places, name)
+        .value_or(folder.empty() ? std::filesystem::path(name) : folder / name);
 }
 
 namespace {

@@ -37,3 +37,10 @@ std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem:
     }
     return std::nullopt;
 }
+
+std::optional<std::filesystem::path>
+FindFileInFolders(const std::vector<std::filesystem::path>& folders, const std::string& name) {
+    for (const std::filesystem::path& folder : folders)
+        if (auto found = FindFileIgnoringCase(folder, name)) return found;
+    return std::nullopt;
+}

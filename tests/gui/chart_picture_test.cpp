@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "picture_fixture.h"
 
 #include <QClipboard>
@@ -6,34 +7,9 @@
 #include <QLabel>
 #include <QMenu>
 
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 namespace {
-
-// Writing past this many bytes fails in this process, as on a full disk: root's writes too,
-// which no folder's permissions stop.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 QStringList menuCaptions(const QMenu& menu) {
     QStringList captions;
