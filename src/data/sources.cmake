@@ -1,5 +1,6 @@
 list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/bmp_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/climate_class.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cp1250.cpp
   ${CMAKE_CURRENT_LIST_DIR}/database_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/database_format.cpp

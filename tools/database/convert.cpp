@@ -1,6 +1,6 @@
 #include "convert.h"
 
-#include "climate_class.h"
+#include "data/climate_class.h"
 #include "lowland.h"
 #include "names.h"
 #include "plausibility.h"

@@ -1,6 +1,6 @@
 #include "lowland.h"
 
-#include "climate_class.h"
+#include "data/climate_class.h"
 #include "selection.h"
 
 #include <cmath>

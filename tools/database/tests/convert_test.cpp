@@ -1,6 +1,6 @@
 #include "convert.h"
 
-#include "climate_class.h"
+#include "data/climate_class.h"
 #include "warsaw_normals.h"
 
 #include "data/cp1250.h"

@@ -1,4 +1,4 @@
-#include "climate_class.h"
+#include "data/climate_class.h"
 
 #include <algorithm>
 #include <cmath>
