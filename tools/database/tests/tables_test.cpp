@@ -56,23 +56,27 @@ TEST(Tables, MalformedLinesAreReportedWithTheirNumber) {
         }
         return std::string("no error");
     };
-    auto countries = [](const char* t) { tables::ParseCountries(t); };
-    auto stations = [](const char* t) { tables::ParseStations(t); };
-    EXPECT_NE(message(countries, "Poland | Polska\nPoland | Polen\n").find("line 2"),
+    auto parseCountries = [](const char* t) { tables::ParseCountries(t); };
+    auto parseStations = [](const char* t) { tables::ParseStations(t); };
+    EXPECT_NE(message(parseCountries, "Poland | Polska\nPoland | Polen\n").find("line 2"),
               std::string::npos);
-    EXPECT_NE(message(countries, "\nPoland\n").find("line 2"), std::string::npos);
-    EXPECT_NE(message(stations, "Poland | Hel | Hel | Polska\n").find("line 1"), std::string::npos);
-    EXPECT_NE(message(stations, "#\nPoland | Hel | Hel | | *\n").find("line 2"), std::string::npos);
-    EXPECT_NE(message(stations, "Poland | Hel | Hel | | +-\n").find("both"), std::string::npos);
-    EXPECT_NE(message(stations, " | Hel | Hel | | +\n").find("required"), std::string::npos);
-    EXPECT_NE(message(countries, "Poland | Polska | PL | x\n").find("line 1"), std::string::npos);
+    EXPECT_NE(message(parseCountries, "\nPoland\n").find("line 2"), std::string::npos);
+    EXPECT_NE(message(parseStations, "Poland | Hel | Hel | Polska\n").find("line 1"),
+              std::string::npos);
+    EXPECT_NE(message(parseStations, "#\nPoland | Hel | Hel | | *\n").find("line 2"),
+              std::string::npos);
+    EXPECT_NE(message(parseStations, "Poland | Hel | Hel | | +-\n").find("both"),
+              std::string::npos);
+    EXPECT_NE(message(parseStations, " | Hel | Hel | | +\n").find("required"), std::string::npos);
+    EXPECT_NE(message(parseCountries, "Poland | Polska | PL | x\n").find("line 1"),
+              std::string::npos);
     // Coordinates: a pair of degrees in range, or one of the two words.
     for (const char* bad : {"Egypt | Luxor | | | | 25.667\n", "Egypt | Luxor | | | | 95, 32\n",
                             "Egypt | Luxor | | | | 25, 190\n", "Egypt | Luxor | | | | 25; 32\n",
                             "Egypt | Luxor | | | | minute\n"})
-        EXPECT_NE(message(stations, bad).find("coordinates"), std::string::npos) << bad;
+        EXPECT_NE(message(parseStations, bad).find("coordinates"), std::string::npos) << bad;
     // "*" stands for a whole country: no name, place, "+" or coordinates of one station.
     for (const char* bad : {"Poland | * | Polska | | -\n", "Poland | * | | | +\n",
                             "Poland | * | | | | 52.1, 20.9\n", "Poland | * @52.1 | | | -\n"})
-        EXPECT_NE(message(stations, bad).find("\"*\""), std::string::npos) << bad;
+        EXPECT_NE(message(parseStations, bad).find("\"*\""), std::string::npos) << bad;
 }
