@@ -1,5 +1,6 @@
 #include "cli/database.h"
 
+#include "app/handbook.h"
 #include "cli/messages.h"
 #include "data/cp1250.h"
 #include "data/database_file.h"
@@ -7,6 +8,8 @@
 #include "data/options.h"
 #include "data/options_file.h"
 #include "data/user_folder.h"
+#include "side/photo_file.h"
+#include "test/test_texts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,13 +53,11 @@ void UseInstalledFolders(Database& database) {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return;
-    const std::optional<std::filesystem::path> installed = InstalledDataFolder(self);
-    if (!installed) return;
-    if (auto user = UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")))
-        database.folder = *user;
-    else
-        database.folder = *installed;
-    database.shared = {*installed};
+    const DataFolders chosen =
+        ChooseDataFolders(self, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (chosen.shared.empty()) return;
+    database.folder = chosen.user;
+    database.shared = {chosen.shared};
 }
 
 } // namespace
@@ -92,10 +93,12 @@ namespace {
 // Every file the program reads from its data folder: the database, the options, the maps, the
 // title and stand-in pictures, the grades' pictures and tunes, the sounds, the handbook.
 std::vector<std::string> ProgramFileNames() {
-    std::vector<std::string> names = {DatabaseFileName, OptionsFileName, "czolo.bmp", "Brak.bmp",
-                                      "Pomoc.html",     "start.wav",     "Przeg.wav", "wskaz.wav",
-                                      "starttest.wav",  "aplaus.wav",    "zle.wav",   "woda.wav",
-                                      "5.mid",          "6.mid"};
+    std::vector<std::string> names = {
+        DatabaseFileName, OptionsFileName, "czolo.bmp", StandByPhotograph, HandbookFileName,
+        "start.wav",      "Przeg.wav",     "wskaz.wav", "5.mid",           "6.mid"};
+    for (std::string_view sound : {test_texts::StartSound, test_texts::CorrectSound,
+                                   test_texts::WrongSound, test_texts::TakenSlotSound})
+        names.emplace_back(sound);
     for (int n = 1; n <= 3; ++n)
         names.push_back(MapFileName(n));
     for (int grade = 1; grade <= 6; ++grade) {

@@ -19,7 +19,7 @@ namespace {
 
 // The "general" map, the physical one: a pupil finds the lettered places on it as on the
 // map window's.
-constexpr const char* SheetMapName = "mapa2.bmp";
+const std::string SheetMapName = MapFileName(2);
 
 std::optional<Failure> NotAPdf(const std::string& path) {
     if (EndsWith(path, ".pdf")) return std::nullopt;
