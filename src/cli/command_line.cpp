@@ -4,13 +4,15 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 namespace cli {
 
 namespace {
 
 // What each command takes: its options and its arguments.
-enum class Stations { None, One, Several };
+// File: one file name, which import --template does without; SeveralOrAll: none means all.
+enum class Stations { None, One, Several, SeveralOrAll, File };
 
 struct CommandRules {
     const char* name;
@@ -32,6 +34,9 @@ const CommandRules* RulesFor(const std::string& command) {
         {"caption", {"--data"}, Stations::One},
         {"table", {"--data", "--sort", "--sea-level"}, Stations::None},
         {"stats", {"--data"}, Stations::None},
+        {"import", {"--data", "--dry-run", "--skip-bad", "--template", "--output"}, Stations::File},
+        {"export", {"--data", "--csv", "--output"}, Stations::SeveralOrAll},
+        {"remove", {"--data", "--dry-run"}, Stations::Several},
     };
     for (const CommandRules& r : rules)
         if (command == r.name) return &r;
@@ -47,6 +52,21 @@ std::string CanonicalOption(const std::string& option) {
     return option == "--trudnosc" ? "--difficulty" : option;
 }
 
+// import FILE, or import --template without one.
+std::optional<Failure> CheckFileArgument(const CommandLine& line, const CommandRules& rules) {
+    const std::size_t wanted = line.asTemplate ? 0 : 1;
+    if (line.arguments.size() < wanted)
+        return Failure{"polecenie " + Quoted(rules.name) +
+                           " wymaga pliku z tabelą stacji (CSV albo TSV); wzór tabeli daje " +
+                           Quoted("aurivel-cli import --template") + ".",
+                       true};
+    if (line.arguments.size() > wanted)
+        return Failure{"zbędny argument " + Quoted(line.arguments[wanted]) + ".", true};
+    if (line.asTemplate && (line.dryRun || line.skipBad))
+        return Failure{"opcja --template nie łączy się z --dry-run ani --skip-bad.", true};
+    return std::nullopt;
+}
+
 std::optional<Failure> CheckRules(const CommandLine& line, const CommandRules& rules) {
     for (const std::string& option : line.given)
         if (std::find(rules.options.begin(), rules.options.end(), CanonicalOption(option)) ==
@@ -54,7 +74,9 @@ std::optional<Failure> CheckRules(const CommandLine& line, const CommandRules& r
             return Failure{"opcja " + Quoted(option) + " nie dotyczy polecenia " +
                                Quoted(rules.name) + ".",
                            true};
-    if (rules.stations != Stations::None && line.arguments.empty())
+    if (rules.stations == Stations::File) return CheckFileArgument(line, rules);
+    if ((rules.stations == Stations::One || rules.stations == Stations::Several) &&
+        line.arguments.empty())
         return Failure{"polecenie " + Quoted(rules.name) + " wymaga stacji: " +
                            (rules.stations == Stations::One
                                 ? "jej numeru w bazie albo nazwy."
@@ -120,8 +142,15 @@ std::optional<Failure> ParseCommandLine(const std::vector<std::string>& args, Co
             line.help = true;
             continue;
         }
-        if (arg == "--sea-level" || arg == "--greyscale") {
-            (arg == "--sea-level" ? line.seaLevel : line.printSafe) = true;
+        const std::pair<const char*, bool CommandLine::*> flags[] = {
+            {"--sea-level", &CommandLine::seaLevel},  {"--greyscale", &CommandLine::printSafe},
+            {"--dry-run", &CommandLine::dryRun},      {"--skip-bad", &CommandLine::skipBad},
+            {"--template", &CommandLine::asTemplate}, {"--csv", &CommandLine::csv},
+        };
+        if (const auto flag = std::find_if(std::begin(flags), std::end(flags),
+                                           [&](const auto& f) { return arg == f.first; });
+            flag != std::end(flags)) {
+            line.*(flag->second) = true;
             line.given.push_back(arg);
             continue;
         }
@@ -155,8 +184,10 @@ std::optional<Failure> ParseCommandLine(const std::vector<std::string>& args, Co
 
 std::optional<Failure> CheckCommand(const CommandLine& line) {
     if (line.command.empty())
-        return Failure{"nie podano polecenia (chart, map, worksheet, caption, table albo stats).",
-                       true};
+        return Failure{
+            "nie podano polecenia (chart, map, worksheet, caption, table, stats, import, "
+            "export albo remove).",
+            true};
     const CommandRules* rules = RulesFor(line.command);
     if (!rules) return Failure{"nieznane polecenie " + Quoted(line.command) + ".", true};
     return CheckRules(line, *rules);

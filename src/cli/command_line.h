@@ -16,7 +16,11 @@ struct CommandLine {
     std::optional<std::string> data, size, scale, colours, format, output, sort, layer, month, map,
         difficulty, seed, variants, key, zoom;
     bool seaLevel = false;
-    bool printSafe = false; // karta --greyscale
+    bool printSafe = false;  // karta --greyscale
+    bool dryRun = false;     // import --dry-run
+    bool skipBad = false;    // import --skip-bad
+    bool asTemplate = false; // import --template
+    bool csv = false;        // export --csv
     bool help = false;
     std::vector<std::string> given; // options in the order given, for the check per command
 };

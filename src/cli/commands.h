@@ -17,5 +17,8 @@ int RunWorksheet(const CommandLine& line, std::ostream& out, std::ostream& err,
 int RunCaption(const CommandLine& line, std::ostream& out, std::ostream& err);
 int RunTable(const CommandLine& line, std::ostream& out, std::ostream& err);
 int RunStats(const CommandLine& line, std::ostream& out, std::ostream& err);
+int RunImport(const CommandLine& line, std::ostream& out, std::ostream& err);
+int RunExport(const CommandLine& line, std::ostream& out, std::ostream& err);
+int RunRemove(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 } // namespace cli

@@ -62,10 +62,15 @@ void UseInstalledFolders(Database& database) {
 
 } // namespace
 
-std::unique_ptr<Database> LoadDatabase(const std::filesystem::path& folder, std::string& problem) {
+std::unique_ptr<Database> DatabaseFolders(const std::filesystem::path& folder) {
     auto database = std::make_unique<Database>();
     database->folder = folder;
     if (folder.empty()) UseInstalledFolders(*database);
+    return database;
+}
+
+std::unique_ptr<Database> LoadDatabase(const std::filesystem::path& folder, std::string& problem) {
+    std::unique_ptr<Database> database = DatabaseFolders(folder);
     LoadError error;
     const std::filesystem::path file = database->file(DatabaseFileName);
     std::optional<int> count = LoadStations(file, database->Stacje, &error);

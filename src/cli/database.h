@@ -24,6 +24,10 @@ struct Database {
     std::vector<std::filesystem::path> folders() const;
 };
 
+// The folders of a database, not yet read: folder, or without one (empty) the user's folder
+// and the installed files when aurivel-cli is installed.
+std::unique_ptr<Database> DatabaseFolders(const std::filesystem::path& folder);
+
 // "Baza.txt" of the folder. Without one (empty), an installed aurivel-cli reads the user's
 // folder, then the installed files, as the program does; one run where it was built, the
 // working directory. It is large, so it lives on the heap; nullptr, and why in problem (UTF-8,

@@ -33,6 +33,9 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (line.command == "worksheet") return RunWorksheet(line, out, err, environment);
     if (line.command == "caption") return RunCaption(line, out, err);
     if (line.command == "table") return RunTable(line, out, err);
+    if (line.command == "import") return RunImport(line, out, err);
+    if (line.command == "export") return RunExport(line, out, err);
+    if (line.command == "remove") return RunRemove(line, out, err);
     return RunStats(line, out, err);
 }
 

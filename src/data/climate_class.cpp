@@ -91,7 +91,7 @@ double Continentality(double range, double latitude) {
     return 1.7 * range / std::sin(radians) - 20.4;
 }
 
-int Dryness(const Station& s) {
+double DrynessThreshold(const Station& s) {
     double total = std::accumulate(s.precipitation.begin(), s.precipitation.end(), 0.0);
     double mean = std::accumulate(s.temperature.begin(), s.temperature.end(), 0.0) / 12;
     Halves h = halvesOf(s);
@@ -100,7 +100,12 @@ int Dryness(const Station& s) {
         offset = 280;
     else if (total > 0 && h.winterTotal >= 0.7 * total)
         offset = 0;
-    double threshold = 20 * mean + offset;
+    return 20 * mean + offset;
+}
+
+int Dryness(const Station& s) {
+    double total = std::accumulate(s.precipitation.begin(), s.precipitation.end(), 0.0);
+    double threshold = DrynessThreshold(s);
     if (total >= threshold) return 0;
     return total < threshold / 2 ? 2 : 1;
 }
@@ -144,8 +149,16 @@ int zoneOf(const Station& s, double shift) {
     return 4;
 }
 
+} // namespace
+
+int ReducedZone(const Station& s) {
+    return zoneOf(s, LapseRatePerMetre * s.altitude);
+}
+
+namespace {
+
 int zoneOf(const Station& s) {
-    int reduced = zoneOf(s, LapseRatePerMetre * s.altitude);
+    int reduced = ReducedZone(s);
     if (s.altitude < MountainAltitude) return reduced;
     if (!s.lowlandZone) return zoneOf(s, 0);
     return Colder(*s.lowlandZone, reduced) ? *s.lowlandZone : reduced;

@@ -63,6 +63,12 @@ double Continentality(double range, double latitude);
 // falls in the winter half, 140 otherwise): 0 not dry, 1 semi-desert or steppe (below the
 // threshold), 2 desert (below half of it).
 int Dryness(const Station& s);
+// That threshold, 20 t + c, in mm.
+double DrynessThreshold(const Station& s);
+
+// The zone of the station's temperatures reduced to sea level, before a mountain station's
+// lowland or plateau is heeded.
+int ReducedZone(const Station& s);
 
 // The zone from the temperatures reduced to sea level, as every station below
 // MountainAltitude gets it. A mountain station rising over a lowland never lands in a zone

@@ -97,4 +97,21 @@ std::string FromUtf8(std::string_view utf8, char replacement) {
     return out;
 }
 
+std::optional<std::string> FromUtf8Exactly(std::string_view utf8, char32_t* missing) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char32_t c = decodeUtf8(utf8, pos);
+        // U+FFFD is not in the code page, so malformed UTF-8 fails here too.
+        const char byte = fromUnicode(c, '\0');
+        if (byte == '\0' && c != 0) {
+            if (missing) *missing = c;
+            return std::nullopt;
+        }
+        out += byte;
+    }
+    return out;
+}
+
 } // namespace cp1250

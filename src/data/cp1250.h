@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,9 @@ std::string ToUtf8(std::string_view bytes);
 // UTF-8 to code page 1250. Characters the code page cannot hold, and malformed UTF-8,
 // become replacement.
 std::string FromUtf8(std::string_view utf8, char replacement = '?');
+
+// UTF-8 to code page 1250, all or nothing: nullopt when a character cannot be held (or the
+// UTF-8 is malformed), and that character in missing (U+FFFD for malformed UTF-8).
+std::optional<std::string> FromUtf8Exactly(std::string_view utf8, char32_t* missing = nullptr);
 
 } // namespace cp1250

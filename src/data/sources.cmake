@@ -1,18 +1,28 @@
 list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/annual_figures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bmp_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/climate_class.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cp1250.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/csv_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/database_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/database_format.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/database_edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_lookup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/great_circle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lowland.cpp
   ${CMAKE_CURRENT_LIST_DIR}/numbers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/options_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/polish_order.cpp
   ${CMAKE_CURRENT_LIST_DIR}/regular_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sea_level.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sort.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/station_class.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/station_csv.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/station_import.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/table_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/user_folder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/utf8.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/whole_file.cpp
 )

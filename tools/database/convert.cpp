@@ -1,7 +1,10 @@
 #include "convert.h"
 
+#include "data/annual_figures.h"
 #include "data/climate_class.h"
-#include "lowland.h"
+#include "data/lowland.h"
+#include "data/polish_order.h"
+#include "data/station_class.h"
 #include "names.h"
 #include "plausibility.h"
 #include "selection.h"
@@ -279,25 +282,13 @@ TStacja Record(const normals::Station& station, std::optional<int> lowlandZone) 
     s.Szer = static_cast<float>(t.latitude);
     s.Dlug = static_cast<float>(t.longitude);
     s.Wys = static_cast<std::int32_t>(numbers::Round(t.elevation));
-    std::int64_t sumT = 0, sumO = 0;
     for (int m = 1; m <= 12; ++m) {
         s.T[m] = static_cast<std::int32_t>(*t.tenths[m - 1]);
         s.O[m] = static_cast<std::int32_t>(numbers::RoundQuotient(*p.tenths[m - 1], 10));
-        sumT += s.T[m];
-        sumO += s.O[m];
     }
-    auto [coldest, warmest] = std::minmax_element(s.T.begin(), s.T.end());
-    s.SrT = static_cast<float>(static_cast<double>(numbers::RoundQuotient(sumT, 12)) / 10);
-    s.AmpT = static_cast<float>(static_cast<double>(*warmest - *coldest) / 10);
-    s.SumaOpadow = static_cast<std::int32_t>(sumO);
+    ComputeAnnualFigures(s);
 
-    climate::Station c;
-    for (int m = 0; m < 12; ++m) {
-        c.temperature[m] = s.T[m + 1] / 10.0;
-        c.precipitation[m] = s.O[m + 1];
-    }
-    c.latitude = s.Szer;
-    c.altitude = s.Wys;
+    climate::Station c = climate::StationOf(s);
     c.lowlandZone = lowlandZone;
     climate::Class k = climate::Classify(c);
     s.Strefa = k.strefa;
@@ -397,7 +388,7 @@ Result Build(const std::vector<normals::Station>& published, const tables::Count
     std::vector<std::string> keys(chosen.size());
     std::vector<std::size_t> order(chosen.size());
     for (std::size_t i = 0; i < chosen.size(); ++i)
-        keys[i] = names::PolishSortKey(chosen[i].record.Nazwa.view());
+        keys[i] = PolishSortKey(chosen[i].record.Nazwa.view());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(),
               [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });

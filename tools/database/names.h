@@ -30,9 +30,4 @@ std::optional<std::string> ToCp1250(std::string_view utf8);
 // fits, and only a single word longer than the limit is cut.
 std::string FitWords(std::string_view text, std::size_t limit);
 
-// A key that sorts code page 1250 text in Polish alphabetical order, ignoring case: "a" < "ą"
-// < "b" ... "l" < "ł" ... "z" < "ź" < "ż"; other accented letters sort with their plain
-// letter.
-std::string PolishSortKey(std::string_view cp1250);
-
 } // namespace names

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "data/great_circle.h"
+
 #include <cstddef>
 #include <vector>
 
 // Choosing stations that cover the map evenly.
 namespace selection {
 
-// Distance along the Earth's surface in kilometres (a sphere of 6371 km), coordinates in
-// degrees.
-double GreatCircleKm(double latitude1, double longitude1, double latitude2, double longitude2);
+using ::GreatCircleKm;
 
 struct Point {
     double latitude = 0;

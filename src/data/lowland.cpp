@@ -1,7 +1,7 @@
-#include "lowland.h"
+#include "data/lowland.h"
 
 #include "data/climate_class.h"
-#include "selection.h"
+#include "data/great_circle.h"
 
 #include <cmath>
 
@@ -15,7 +15,7 @@ std::optional<int> ZoneAround(double latitude, double longitude,
     std::optional<int> coldest;
     for (const Station& s : lowland) {
         if (std::abs(s.latitude - latitude) > degreesAround) continue;
-        double km = selection::GreatCircleKm(latitude, longitude, s.latitude, s.longitude);
+        double km = GreatCircleKm(latitude, longitude, s.latitude, s.longitude);
         if (km > AroundKm) continue;
         near = near || km <= NearKm;
         if (!coldest || climate::Colder(s.zone, *coldest) ||

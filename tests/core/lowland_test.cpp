@@ -1,4 +1,4 @@
-#include "lowland.h"
+#include "data/lowland.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,113 @@
+#include "cli/class_reason.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/database.h"
+#include "cli/edited_database.h"
+#include "cli/messages.h"
+#include "cli/station_words.h"
+#include "cli/table_output.h"
+#include "data/cp1250.h"
+#include "data/database_edit.h"
+#include "data/database_file.h"
+#include "data/database_format.h"
+#include "data/station_csv.h"
+#include "data/station_import.h"
+#include "data/whole_file.h"
+
+#include <memory>
+#include <ostream>
+
+namespace cli {
+
+namespace {
+
+// A spreadsheet's table of stations is a few kilobytes; this is far beyond any.
+constexpr off_t LargestTable = 16 * 1024 * 1024;
+
+// One added station: its number, name, zone and type, and what decided them.
+void Describe(std::ostream& out, const station_import::Added& a, int number) {
+    const TStacja& s = a.station;
+    out << "  nr " << number << ": " << ValidUtf8(StationTitle(s)) << " (wiersz " << a.line
+        << ")\n";
+    out << "    strefa " << ZoneWithName(s.Strefa) << (a.zoneByRules ? "" : " – z tabeli")
+        << ", typ " << TypeWithName(s.Typ) << (a.typeByRules ? "" : " – z tabeli") << "\n";
+    if (a.zoneByRules || a.typeByRules) {
+        out << "    " << ClassReason(s, a.verdict) << "\n";
+    } else if (a.verdict.result.strefa != s.Strefa || a.verdict.result.typ != s.Typ) {
+        out << "    (reguły dałyby strefę " << a.verdict.result.strefa << " i typ "
+            << a.verdict.result.typ << ")\n";
+    }
+}
+
+void ListFaults(std::ostream& err, const std::vector<station_csv::Fault>& faults) {
+    for (const station_csv::Fault& f : faults)
+        err << "  " << ValidUtf8(station_csv::Describe(f)) << "\n";
+}
+
+int WriteTemplate(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<Database> database = DatabaseFolders(line.data.value_or(""));
+    if (auto failure = WriteTable(line, *database, station_csv::Template(), out))
+        return Fail(err, *failure);
+    return 0;
+}
+
+} // namespace
+
+int RunImport(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (line.asTemplate) return WriteTemplate(line, out, err);
+    const std::string& tableFile = line.arguments.front();
+    std::string tableBytes;
+    if (auto failure = ReadWholeFile(tableFile, tableBytes, LargestTable,
+                                     "plik jest zbyt duży, by mógł być tabelą stacji"))
+        return Fail(err, {"nie można wczytać tabeli " + Quoted(tableFile) + ": " + *failure + "."});
+    const station_csv::Table table = station_csv::Read(tableBytes, EndsWith(tableFile, ".tsv"));
+
+    const std::unique_ptr<Database> database = DatabaseFolders(line.data.value_or(""));
+    EditedDatabase target;
+    if (auto failure = OpenForEditing(*database, target)) return Fail(err, *failure);
+    const int loaded = database::ReadStations(target.bytes, database->Stacje);
+    const station_import::Plan plan = station_import::PlanImport(
+        table, std::span(&database->Stacje[1], loaded), database::StationCount(target.bytes));
+
+    if (!plan.faults.empty()) {
+        err << ProgramName << ": " << (line.skipBad ? "pominięte wiersze:" : "błędy w tabeli:")
+            << "\n";
+        ListFaults(err, plan.faults);
+    }
+    if (plan.noRoom)
+        err << "  Baza mieści najwyżej " << MaxStations << " stacji; miejsce robi "
+            << Quoted("aurivel-cli remove STACJA...") << ".\n";
+    const bool refused = !plan.faults.empty() && !line.skipBad;
+    if (plan.added.empty() && !refused && table.faults.empty() && table.rows.empty())
+        return Fail(err, {"tabela " + Quoted(tableFile) + " nie ma wierszy ze stacjami."});
+
+    std::vector<TStacja> stations;
+    for (const station_import::Added& a : plan.added)
+        stations.push_back(a.station);
+    const database::Insertion insertion = database::InsertStations(target.bytes, stations);
+
+    if (line.dryRun) {
+        out << "Do bazy " << ValidUtf8(Quoted(target.file.string())) << " zostałyby dodane ("
+            << plan.added.size() << "):\n";
+        for (std::size_t k = 0; k < plan.added.size(); ++k)
+            Describe(out, plan.added[k], insertion.numbers[k]);
+        out << "Próba: niczego nie zapisano.\n";
+        return refused ? 1 : 0;
+    }
+    if (refused)
+        return Fail(err, {"niczego nie zapisano. Popraw te wiersze albo dodaj --skip-bad, by "
+                          "dodać tylko poprawne."});
+    if (plan.added.empty()) return Fail(err, {"żaden wiersz nie nadaje się do dodania."});
+    if (auto failure = SaveEdited(target, insertion.file)) return Fail(err, *failure);
+
+    out << "Dodano " << StationsCounted(plan.added.size()) << " do bazy "
+        << ValidUtf8(Quoted(target.file.string()));
+    if (!target.backup.empty())
+        out << " (poprzednia baza: " << ValidUtf8(Quoted(target.backup.string())) << ")";
+    out << ":\n";
+    for (std::size_t k = 0; k < plan.added.size(); ++k)
+        Describe(out, plan.added[k], insertion.numbers[k]);
+    return 0;
+}
+
+} // namespace cli

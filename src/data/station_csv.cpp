@@ -1,0 +1,529 @@
+#include "data/station_csv.h"
+
+#include "data/annual_figures.h"
+#include "data/cp1250.h"
+#include "data/numbers.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+namespace station_csv {
+
+namespace {
+
+constexpr int NameColumn = 1, PlaceColumn = 2, LatitudeColumn = 3, LongitudeColumn = 4,
+              AltitudeColumn = 5, FirstTemperatureColumn = 6, FirstPrecipitationColumn = 18,
+              ZoneColumn = 30, TypeColumn = 31;
+
+constexpr const char* MonthAbbreviations[12] = {"sty", "lut", "mar", "kwi", "maj", "cze",
+                                                "lip", "sie", "wrz", "paź", "lis", "gru"};
+
+// A count with its noun in the Polish plural form it takes: 1 kolumna, 2 kolumny, 5 kolumn,
+// 22 kolumny.
+std::string counted(std::size_t n, const char* one, const char* few, const char* many) {
+    const std::size_t tens = n % 100, units = n % 10;
+    const char* word = n == 1                                                    ? one
+                       : units >= 2 && units <= 4 && !(tens >= 12 && tens <= 14) ? few
+                                                                                 : many;
+    return std::to_string(n) + " " + word;
+}
+
+std::string columns(std::size_t n) {
+    return counted(n, "kolumna", "kolumny", "kolumn");
+}
+
+std::string quoted(std::string_view text) {
+    return "„" + std::string(text) + "”";
+}
+
+// A cell without the blanks a spreadsheet leaves around it: spaces, no-break spaces.
+std::string_view trimmed(std::string_view text) {
+    for (;;) {
+        if (text.starts_with(' '))
+            text.remove_prefix(1);
+        else if (text.starts_with("\xC2\xA0"))
+            text.remove_prefix(2);
+        else if (text.starts_with("\xE2\x80\xAF"))
+            text.remove_prefix(3);
+        else
+            break;
+    }
+    for (;;) {
+        if (text.ends_with(' '))
+            text.remove_suffix(1);
+        else if (text.ends_with("\xC2\xA0"))
+            text.remove_suffix(2);
+        else if (text.ends_with("\xE2\x80\xAF"))
+            text.remove_suffix(3);
+        else
+            break;
+    }
+    return text;
+}
+
+// A number as a spreadsheet writes it: an optional sign ("-", "+" or the minus sign),
+// digits in groups of three parted by spaces or not, a decimal point or comma.
+struct Decimal {
+    std::int64_t digits = 0; // the digits without the point, signed
+    int scale = 0;           // how many of them follow the point
+    std::string plain;       // "-12.5", for reading as a float
+};
+
+std::optional<Decimal> parseDecimal(std::string_view text) {
+    constexpr int MostDigits = 15;
+    Decimal d;
+    bool negative = false;
+    if (text.starts_with('-') || text.starts_with('+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    } else if (text.starts_with("\xE2\x88\x92")) {
+        negative = true;
+        text.remove_prefix(3);
+    }
+    std::string integer, fraction;
+    std::size_t i = 0, group = 0;
+    bool grouped = false;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            integer += c;
+            ++group;
+            ++i;
+            continue;
+        }
+        std::size_t blank = c == ' '                                     ? 1
+                            : text.substr(i).starts_with("\xC2\xA0")     ? 2
+                            : text.substr(i).starts_with("\xE2\x80\xAF") ? 3
+                                                                         : 0;
+        if (!blank) break;
+        // A thousands gap: after one to three digits, or after a full group.
+        if (group == 0 || group > 3 || (grouped && group != 3)) return std::nullopt;
+        grouped = true;
+        group = 0;
+        i += blank;
+    }
+    if (grouped && group != 3) return std::nullopt;
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            fraction += text[i];
+    }
+    if (i != text.size() || (integer.empty() && fraction.empty())) return std::nullopt;
+    if (integer.size() + fraction.size() > MostDigits) return std::nullopt;
+    for (char c : integer + fraction)
+        d.digits = d.digits * 10 + (c - '0');
+    if (negative) d.digits = -d.digits;
+    d.scale = static_cast<int>(fraction.size());
+    d.plain = (negative ? "-" : "") + (integer.empty() ? "0" : integer) + "." + fraction + "0";
+    return d;
+}
+
+// The number in units of 10^-places, rounded halves to even, exactly.
+std::int64_t inUnits(const Decimal& d, int places) {
+    std::int64_t value = d.digits;
+    int scale = d.scale;
+    for (; scale < places; ++scale)
+        value *= 10;
+    std::int64_t divisor = 1;
+    for (; scale > places; --scale)
+        divisor *= 10;
+    return numbers::RoundQuotient(value, divisor);
+}
+
+// Reads one row's cells into a station, collecting the faults.
+class RowReader {
+public:
+    RowReader(const csv::Record& record, const std::vector<std::string>& header,
+              std::vector<Fault>& faults)
+        : record_(record), header_(header), faults_(faults) {}
+
+    std::optional<Row> read() {
+        Row row;
+        row.line = record_.line;
+        TStacja& s = row.station;
+        if (auto name = text(NameColumn, MaxNameLength, true)) s.Nazwa.assign(*name);
+        if (auto place = text(PlaceColumn, MaxLocationLength, false)) s.Polozenie.assign(*place);
+        if (auto d = number(LatitudeColumn, -90, 90, "szerokość geograficzna", "°"))
+            s.Szer = asFloat(*d);
+        if (auto d = number(LongitudeColumn, -180, 180, "długość geograficzna", "°"))
+            s.Dlug = asFloat(*d);
+        if (auto d = number(AltitudeColumn, -500, 9000, "wysokość", " m"))
+            s.Wys = static_cast<std::int32_t>(inUnits(*d, 0));
+        for (int m = 1; m <= 12; ++m) {
+            if (auto d = number(FirstTemperatureColumn + m - 1, -80, 50,
+                                "średnia temperatura miesiąca", " °C"))
+                s.T[m] = static_cast<std::int32_t>(inUnits(*d, 1));
+        }
+        for (int m = 1; m <= 12; ++m) {
+            if (auto d = number(FirstPrecipitationColumn + m - 1, 0, 5000, "suma opadów miesiąca",
+                                " mm"))
+                s.O[m] = static_cast<std::int32_t>(inUnits(*d, 0));
+        }
+        s.Strefa = classNumber(ZoneColumn, 6, "strefa", row.zoneGiven);
+        s.Typ = classNumber(TypeColumn, 11, "typ", row.typeGiven);
+        if (failed_) return std::nullopt;
+        ComputeAnnualFigures(s);
+        return row;
+    }
+
+private:
+    void fault(int column, std::string what) {
+        failed_ = true;
+        const std::size_t k = static_cast<std::size_t>(column - 1);
+        faults_.push_back(
+            {record_.line, column, k < header_.size() ? header_[k] : "", std::move(what)});
+    }
+
+    std::string_view cell(int column) const {
+        const std::size_t k = static_cast<std::size_t>(column - 1);
+        return k < record_.fields.size() ? trimmed(record_.fields[k]) : std::string_view{};
+    }
+
+    std::optional<std::string> text(int column, std::size_t limit, bool required) {
+        const std::string_view value = cell(column);
+        const char* what = column == NameColumn ? "nazwa" : "położenie";
+        if (value.empty()) {
+            if (required) fault(column, "brak nazwy stacji.");
+            return required ? std::nullopt : std::optional<std::string>("");
+        }
+        for (char c : value)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                fault(column, std::string(what) + " zawiera koniec wiersza albo znak sterujący.");
+                return std::nullopt;
+            }
+        if (column == NameColumn && value.find_first_of("/\\") != std::string_view::npos) {
+            fault(column, "nazwa nie może zawierać „/” ani „\\”: z nazwy powstaje nazwa pliku "
+                          "zdjęcia stacji.");
+            return std::nullopt;
+        }
+        char32_t missing = 0;
+        std::optional<std::string> bytes = cp1250::FromUtf8Exactly(value, &missing);
+        if (!bytes) {
+            fault(column, std::string("znaku ") + quoted(utf8Of(missing)) +
+                              " nie da się zapisać w bazie (strona kodowa 1250); zastąp go "
+                              "podobną literą.");
+            return std::nullopt;
+        }
+        if (bytes->size() > limit) {
+            fault(column, std::string(what) + " " + quoted(value) + " ma " +
+                              counted(bytes->size(), "znak", "znaki", "znaków") +
+                              ", a mieści się najwyżej " + std::to_string(limit) + ".");
+            return std::nullopt;
+        }
+        return bytes;
+    }
+
+    static std::string utf8Of(char32_t c) {
+        std::string out;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        return out;
+    }
+
+    std::optional<Decimal> number(int column, int lowest, int highest, const char* what,
+                                  const char* unit) {
+        const std::string_view value = cell(column);
+        if (value.empty()) {
+            fault(column, column >= FirstTemperatureColumn && column < ZoneColumn
+                              ? "pusta komórka; potrzeba 12 temperatur i 12 sum opadów."
+                              : "pusta komórka; potrzeba liczby.");
+            return std::nullopt;
+        }
+        std::optional<Decimal> d = parseDecimal(value);
+        if (!d) {
+            fault(column, quoted(value) + " to nie liczba.");
+            return std::nullopt;
+        }
+        // Compared exactly: 90,0001 is beyond 90.
+        const auto scaled = [&](int bound) {
+            std::int64_t v = bound;
+            for (int k = 0; k < d->scale; ++k)
+                v *= 10;
+            return v;
+        };
+        if (d->digits < scaled(lowest) || d->digits > scaled(highest)) {
+            fault(column, quoted(value) + ": " + what + " musi być od " + std::to_string(lowest) +
+                              " do " + std::to_string(highest) + unit + ".");
+            return std::nullopt;
+        }
+        return d;
+    }
+
+    static float asFloat(const Decimal& d) {
+        float value = 0;
+        std::from_chars(d.plain.data(), d.plain.data() + d.plain.size(), value);
+        return value;
+    }
+
+    std::int32_t classNumber(int column, int highest, const char* what, bool& given) {
+        const std::string_view value = cell(column);
+        given = false;
+        if (value.empty()) return 0;
+        std::optional<Decimal> d = parseDecimal(value);
+        if (!d || d->scale != 0 || d->digits < 1 || d->digits > highest) {
+            fault(column, quoted(value) + ": " + what + " to liczba całkowita od 1 do " +
+                              std::to_string(highest) + " albo pusta komórka (wtedy wyznaczają " +
+                              "ją reguły).");
+            return 0;
+        }
+        given = true;
+        return static_cast<std::int32_t>(d->digits);
+    }
+
+    const csv::Record& record_;
+    const std::vector<std::string>& header_;
+    std::vector<Fault>& faults_;
+    bool failed_ = false;
+};
+
+bool blank(const csv::Record& record) {
+    for (const std::string& field : record.fields)
+        if (!trimmed(field).empty()) return false;
+    return true;
+}
+
+// Spreadsheets write empty cells past the last filled column of some rows.
+void dropTrailingEmpty(std::vector<std::string>& fields, std::size_t keep) {
+    while (fields.size() > keep && trimmed(fields.back()).empty())
+        fields.pop_back();
+}
+
+std::string separatorName(char separator) {
+    return separator == '\t' ? "tabulator" : quoted(std::string(1, separator));
+}
+
+// A row of the wrong width: what went wrong, as far as it shows.
+std::string widthFault(const csv::Record& record, std::size_t expected, char separator) {
+    std::string text = columns(record.fields.size()) + " zamiast " + std::to_string(expected);
+    std::string joined;
+    for (std::size_t k = 0; k < record.fields.size(); ++k)
+        joined += (k ? std::string(1, separator) : "") + record.fields[k];
+    for (char other : {';', ',', '\t'}) {
+        if (other == separator) continue;
+        std::size_t width = csv::SplitRecords(joined, other).front().fields.size();
+        if (width == expected || width == MeasuredColumns || width == ClassifiedColumns)
+            return text + ": pola rozdzielono znakiem " + separatorName(other) + ", a nagłówek " +
+                   "znakiem " + separatorName(separator) + ".";
+    }
+    if (separator == ',' && record.fields.size() > expected)
+        return text + ": przy przecinku między polami liczby pisze się z kropką (12.5) albo " +
+               "w cudzysłowie.";
+    return text + " (tyle, ile w nagłówku).";
+}
+
+} // namespace
+
+std::vector<std::string> ColumnNames() {
+    std::vector<std::string> names = {"nazwa", "położenie", "szerokość", "długość", "wysokość (m)"};
+    for (const char* month : MonthAbbreviations)
+        names.push_back(std::string("T ") + month + " (°C)");
+    for (const char* month : MonthAbbreviations)
+        names.push_back(std::string("O ") + month + " (mm)");
+    names.push_back("strefa");
+    names.push_back("typ");
+    return names;
+}
+
+std::string ColumnLetters(int column) {
+    std::string letters;
+    for (; column > 0; column = (column - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
+    return letters;
+}
+
+std::string Describe(const Fault& f) {
+    std::string where = "wiersz " + std::to_string(f.line);
+    if (f.column > 0) {
+        where += ", kolumna " + ColumnLetters(f.column);
+        if (!f.columnName.empty()) where += " (" + f.columnName + ")";
+    }
+    return where + ": " + f.text;
+}
+
+Table Read(std::string_view bytes, bool tabs) {
+    Table table;
+    csv::Text text = csv::Decode(bytes);
+    table.encoding = text.encoding;
+    const char separator = tabs ? '\t' : csv::SeparatorOf(csv::FirstLine(text.utf8));
+    table.separator = separator ? separator : ';';
+    std::vector<csv::Record> records = csv::SplitRecords(text.utf8, table.separator);
+    std::size_t first = 0;
+    while (first < records.size() && blank(records[first]))
+        ++first;
+    if (first == records.size()) {
+        table.faults.push_back({1, 0, "", "plik nie ma ani nagłówka, ani wierszy ze stacjami."});
+        return table;
+    }
+    std::vector<std::string> header = records[first].fields;
+    dropTrailingEmpty(header, 0);
+    for (std::string& name : header)
+        name = std::string(trimmed(name));
+    if (header.size() != MeasuredColumns && header.size() != ClassifiedColumns) {
+        table.faults.push_back(
+            {records[first].line, 0, "",
+             "nagłówek ma " + columns(header.size()) + "; potrzeba " +
+                 std::to_string(MeasuredColumns) + " (nazwa, położenie, szerokość, długość, " +
+                 "wysokość, 12 temperatur, 12 sum opadów) albo " +
+                 std::to_string(ClassifiedColumns) + " (do tego strefa i typ)."});
+        return table;
+    }
+    for (std::size_t k = first + 1; k < records.size(); ++k) {
+        csv::Record& record = records[k];
+        if (blank(record)) continue;
+        if (record.unclosedQuote) {
+            table.faults.push_back({record.line, 0, "", "cudzysłów otwarty i niezamknięty."});
+            continue;
+        }
+        dropTrailingEmpty(record.fields, header.size());
+        const bool fits =
+            record.fields.size() == header.size() ||
+            (header.size() == ClassifiedColumns && record.fields.size() >= MeasuredColumns &&
+             record.fields.size() < ClassifiedColumns);
+        if (!fits) {
+            table.faults.push_back(
+                {record.line, 0, "", widthFault(record, header.size(), table.separator)});
+            continue;
+        }
+        if (std::optional<Row> row = RowReader(record, header, table.faults).read())
+            table.rows.push_back(*row);
+    }
+    return table;
+}
+
+namespace {
+
+std::string decimalComma(std::string text) {
+    for (char& c : text)
+        if (c == '.') c = ',';
+    return text;
+}
+
+std::string realText(float value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return decimalComma(std::string(buffer, result.ptr));
+}
+
+std::string tenthsText(std::int32_t tenths) {
+    const std::int64_t magnitude = tenths < 0 ? -std::int64_t{tenths} : tenths;
+    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "," +
+           std::to_string(magnitude % 10);
+}
+
+std::string line(const std::vector<std::string>& fields) {
+    std::string out;
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        out += (k ? ";" : "") + csv::Field(fields[k], ';');
+    return out + "\r\n";
+}
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
+
+std::string Write(std::span<const TStacja> stations) {
+    std::string out(ByteOrderMark);
+    out += line(ColumnNames());
+    for (const TStacja& s : stations) {
+        std::vector<std::string> fields = {cp1250::ToUtf8(s.Nazwa.view()),
+                                           cp1250::ToUtf8(s.Polozenie.view()), realText(s.Szer),
+                                           realText(s.Dlug), std::to_string(s.Wys)};
+        for (int m = 1; m <= 12; ++m)
+            fields.push_back(tenthsText(s.T[m]));
+        for (int m = 1; m <= 12; ++m)
+            fields.push_back(std::to_string(s.O[m]));
+        fields.push_back(std::to_string(s.Strefa));
+        fields.push_back(std::to_string(s.Typ));
+        out += line(fields);
+    }
+    return out;
+}
+
+std::string Template() {
+    // Two example rows, to be replaced by a school's own measurements: a lowland town and a
+    // mountain one, zone and type left empty for the rules.
+    const std::vector<std::vector<std::string>> rows = {
+        {"Przykład – Nowy Sącz",
+         "Polska",
+         "49,62",
+         "20,69",
+         "290",
+         "-2,4",
+         "-1,0",
+         "3,0",
+         "8,9",
+         "13,8",
+         "17,0",
+         "18,9",
+         "18,3",
+         "13,6",
+         "8,6",
+         "3,9",
+         "-0,8",
+         "38",
+         "36",
+         "45",
+         "58",
+         "90",
+         "100",
+         "110",
+         "80",
+         "65",
+         "50",
+         "45",
+         "42",
+         "",
+         ""},
+        {"Przykład – Kasprowy Wierch",
+         "Polska",
+         "49,23",
+         "19,98",
+         "1987",
+         "-7,5",
+         "-7,6",
+         "-5,4",
+         "-1,9",
+         "2,9",
+         "5,9",
+         "7,9",
+         "7,9",
+         "4,3",
+         "1,0",
+         "-2,8",
+         "-6,2",
+         "100",
+         "100",
+         "130",
+         "150",
+         "190",
+         "240",
+         "260",
+         "200",
+         "140",
+         "120",
+         "110",
+         "110",
+         "",
+         ""},
+    };
+    std::string out(ByteOrderMark);
+    out += line(ColumnNames());
+    for (const std::vector<std::string>& row : rows)
+        out += line(row);
+    return out;
+}
+
+} // namespace station_csv
