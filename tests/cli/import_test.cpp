@@ -1,0 +1,236 @@
+// aurivel-cli import, export and remove: a school's own stations into the database the
+// program reads, and nothing harmed on the way.
+
+#include "data/annual_figures.h"
+#include "data/database_file.h"
+#include "data/station_csv.h"
+#include "file_size_limit.h"
+#include "fixture.h"
+#include "in_process.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string row(const std::string& name, const std::string& latitude = "50,1") {
+    std::string line = name + ";Polska;" + latitude + ";19,8;237";
+    for (int m = 0; m < 12; ++m)
+        line += ";" + std::to_string(m < 6 ? m * 4 - 2 : 22 - (m - 6) * 4) + ",5";
+    for (int m = 0; m < 12; ++m)
+        line += ";" + std::to_string(30 + m * 5);
+    return line + "\r\n";
+}
+
+std::string header() {
+    std::string line;
+    const std::vector<std::string> names = station_csv::ColumnNames();
+    for (int k = 0; k < station_csv::MeasuredColumns; ++k)
+        line += (k ? ";" : "") + names[static_cast<std::size_t>(k)];
+    return line + "\r\n";
+}
+
+// The names of the stations in the folder's Baza.txt, in order.
+std::vector<std::string> Names(const TempFolder& folder) {
+    auto stations = std::make_unique<StationArray>();
+    const int count = LoadStations(folder / "Baza.txt", *stations).value_or(0);
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i)
+        names.push_back(cp1250::ToUtf8((*stations)[i].Nazwa.view()));
+    return names;
+}
+
+TEST(CliImport, AddsTheStationsInOrderKeepsThePreviousFileAndSaysWhatItDid) {
+    DataFolder data;
+    const std::string before = data.read("Baza.txt");
+    data.write("nasze.csv", header() + row("Nowy Targ") + row("Bochnia"));
+    const Result r = RunIn(data, {"import", (data / "nasze.csv").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(data.read("Baza.txt.bak"), before);
+    // The fixture is not in name order: a station goes before the first one that follows it.
+    EXPECT_EQ(Names(data), (std::vector<std::string>{"Bochnia", "Nowy Targ", "Stacja", "Łódź",
+                                                     "Zakopane", "Nowa Wieś", "Nowa Wieś", "abc"}));
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "Dodano 2 stacje do bazy „" + (data / "Baza.txt").string() +
+                            "” (poprzednia baza: „" + (data / "Baza.txt.bak").string() + "”):");
+    EXPECT_EQ(lines[1], "  nr 2: Nowy Targ (Polska) (wiersz 2)");
+    EXPECT_EQ(lines[2], "    strefa 4 (umiarkowana ciepła), typ 9 (kontynentalny)");
+    EXPECT_TRUE(lines[3].starts_with("    Strefa: temperatury sprowadzone do poziomu morza "
+                                     "(+1,4 °C na 237 m): najzimniejszy miesiąc -1,1 °C"))
+        << lines[3];
+    EXPECT_EQ(lines[4], "  nr 1: Bochnia (Polska) (wiersz 3)");
+    // The program's own reading of the new station.
+    const Result caption = RunIn(data, {"caption", "Bochnia"});
+    EXPECT_EQ(caption.out, "Bochnia - Polska, 237 m.n.p.m, 50.1 N, 19.8 E \\4\\9\n");
+}
+
+TEST(CliImport, ABadRowWritesNothingAndEveryFaultIsListed) {
+    DataFolder data;
+    data.write("nasze.csv", header() + row("Dobra") + row("Zła", "95") + row("Druga;zła"));
+    const auto before = Snapshot(data);
+    const Result r = RunIn(data, {"import", (data / "nasze.csv").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(Snapshot(data), before);
+    EXPECT_EQ(r.err, "aurivel-cli: błędy w tabeli:\n"
+                     "  wiersz 3, kolumna C (szerokość): „95”: szerokość geograficzna musi być od "
+                     "-90 do 90°.\n"
+                     "  wiersz 4: 30 kolumn zamiast 29 (tyle, ile w nagłówku).\n"
+                     "aurivel-cli: niczego nie zapisano. Popraw te wiersze albo dodaj --skip-bad, "
+                     "by dodać tylko poprawne.\n");
+}
+
+TEST(CliImport, SkipBadAddsTheGoodRowsAndListsTheRest) {
+    DataFolder data;
+    data.write("nasze.csv", header() + row("Dobra") + row("Zła", "95"));
+    const Result r = RunIn(data, {"import", (data / "nasze.csv").string(), "--skip-bad"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Names(data).size(), 7u);
+    EXPECT_TRUE(r.err.starts_with("aurivel-cli: pominięte wiersze:\n  wiersz 3, kolumna C"));
+}
+
+TEST(CliImport, ADryRunTellsZoneTypeAndWhyAndWritesNothing) {
+    DataFolder data;
+    data.write("nasze.csv", header() + row("Nowy Targ"));
+    const auto before = Snapshot(data);
+    const Result r = RunIn(data, {"import", (data / "nasze.csv").string(), "--dry-run"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Snapshot(data), before);
+    EXPECT_NE(r.out.find("  nr 1: Nowy Targ (Polska) (wiersz 2)\n    strefa 4 (umiarkowana "
+                         "ciepła), typ 9 (kontynentalny)\n    Strefa: "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("wskaźnik kontynentalizmu Gorczyńskiego"), std::string::npos);
+    EXPECT_TRUE(r.out.ends_with("Próba: niczego nie zapisano.\n"));
+}
+
+TEST(CliImport, AFullDatabaseTakesNoMoreUntilRemoveMakesRoom) {
+    TempFolder data;
+    std::vector<TStacja> full;
+    for (int i = 1; i <= MaxStations; ++i) {
+        TStacja s = FixtureStations()[0];
+        s.Nazwa.assign("S" + std::to_string(1000 + i));
+        s.Lp = i;
+        full.push_back(s);
+    }
+    data.write("Baza.txt", database::FormatStations(full));
+    data.write("nasze.csv", header() + row("Nowy Targ"));
+    const auto before = Snapshot(data);
+    Result r = RunIn(data, {"import", (data / "nasze.csv").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("  wiersz 2: stacja byłaby 1001. w bazie, a baza mieści najwyżej 1000 "
+                         "stacji.\n  Baza mieści najwyżej 1000 stacji; miejsce robi "
+                         "„aurivel-cli remove STACJA...”.\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Snapshot(data), before);
+
+    r = RunIn(data, {"remove", "S1001"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Usunięto 1 stację z bazy „" + (data / "Baza.txt").string() +
+                         "” (poprzednia baza: „" + (data / "Baza.txt.bak").string() +
+                         "”):\n  nr 1: S1001 (Kraj)\n");
+    r = RunIn(data, {"import", (data / "nasze.csv").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> names = Names(data);
+    ASSERT_EQ(names.size(), 1000u);
+    EXPECT_EQ(names.front(), "Nowy Targ"); // N before S
+}
+
+TEST(CliImport, IntoAFolderWithoutADatabaseStartsOne) {
+    TempFolder data;
+    data.write("nasze.csv", header() + row("Nowy Targ"));
+    const Result r = RunIn(data, {"import", (data / "nasze.csv").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out)[0], "Dodano 1 stację do bazy „" + (data / "Baza.txt").string() + "”:");
+    EXPECT_FALSE(data.exists("Baza.txt.bak"));
+    EXPECT_EQ(Names(data), std::vector<std::string>{"Nowy Targ"});
+}
+
+TEST(CliImport, AFullDiskLeavesTheDatabaseAsItWas) {
+    DataFolder data;
+    data.write("nasze.csv", header() + row("Nowy Targ"));
+    const std::string before = data.read("Baza.txt");
+    Result r;
+    {
+        const FileSizeLimit nearlyFull(before.size() + 100);
+        r = RunIn(data, {"import", (data / "nasze.csv").string()});
+    }
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(data.read("Baza.txt"), before);
+    EXPECT_TRUE(r.err.ends_with("Baza pozostała bez zmian.\n")) << r.err;
+}
+
+TEST(CliImport, ProblemsWithTheTableFileAreNamed) {
+    DataFolder data;
+    const std::string missing = (data / "brak.csv").string();
+    EXPECT_EQ(RunIn(data, {"import", missing}).err,
+              "aurivel-cli: nie można wczytać tabeli „" + missing + "”: nie ma takiego pliku.\n");
+    data.write("pusta.csv", header());
+    EXPECT_EQ(RunIn(data, {"import", (data / "pusta.csv").string()}).err,
+              "aurivel-cli: tabela „" + (data / "pusta.csv").string() +
+                  "” nie ma wierszy ze stacjami.\n");
+    const Result none = RunCommand({"import"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(none.err.starts_with("aurivel-cli: polecenie „import” wymaga pliku z tabelą"));
+}
+
+TEST(CliExport, WritesTheChosenStationsAndARoundTripGivesTheSameRecords) {
+    DataFolder data;
+    TempFolder empty;
+    const std::string table = (empty / "tabela.csv").string();
+    Result r = RunIn(data, {"export", "--csv", "-o", table});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(empty.read("tabela.csv").starts_with("\xEF\xBB\xBFnazwa;położenie;"));
+    // The fixture's two "Nowa Wieś" cannot both go into one database: export them apart.
+    r = RunIn(data, {"export", "1-4", "6", "-o", table});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = RunIn(empty, {"import", table});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    std::vector<TStacja> expected = FixtureStations();
+    expected.erase(expected.begin() + 4);
+    // Imported records carry annual figures computed from their months.
+    for (TStacja& s : expected)
+        ComputeAnnualFigures(s);
+    auto stations = std::make_unique<StationArray>();
+    ASSERT_EQ(LoadStations(empty / "Baza.txt", *stations).value_or(0), 5);
+    std::vector<std::string> got, want;
+    for (int i = 1; i <= 5; ++i)
+        got.push_back(cp1250::ToUtf8((*stations)[i].Nazwa.view()));
+    EXPECT_EQ(got, (std::vector<std::string>{"abc", "Łódź", "Nowa Wieś", "Stacja", "Zakopane"}));
+    for (const TStacja& s : expected) {
+        const int i =
+            static_cast<int>(std::find(got.begin(), got.end(), cp1250::ToUtf8(s.Nazwa.view())) -
+                             got.begin()) +
+            1;
+        TStacja same = s;
+        same.Lp = i;
+        EXPECT_EQ((*stations)[i], same) << cp1250::ToUtf8(s.Nazwa.view());
+    }
+}
+
+TEST(CliExport, NeverWritesOverAFileOfTheProgram) {
+    DataFolder data;
+    const auto before = Snapshot(data);
+    const Result r = RunIn(data, {"export", "-o", (data / "baza.txt").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(Snapshot(data), before);
+    EXPECT_NE(r.err.find("zastąpiłby plik programu „Baza.txt”"), std::string::npos) << r.err;
+}
+
+TEST(CliImport, TheTemplateGoesToStandardOutputOrAFile) {
+    const Result r = RunCommand({"import", "--template"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, station_csv::Template());
+    TempFolder out;
+    EXPECT_EQ(RunCommand({"import", "--template", "-o", (out / "wzor.csv").string()}).status, 0);
+    EXPECT_EQ(out.read("wzor.csv"), station_csv::Template());
+    EXPECT_EQ(RunCommand({"import", "--template", "x.csv"}).err,
+              "aurivel-cli: zbędny argument „x.csv”.\nPomoc: aurivel-cli --help\n");
+}
+
+} // namespace
