@@ -6,7 +6,8 @@ std::string Usage() {
     return R"(Użycie: aurivel-cli [--data FOLDER] POLECENIE [ARGUMENTY]
 
 Czyta bazę stacji „Baza.txt”, opcje „Konf.bin” i obrazy map z bieżącego folderu albo
-z folderu podanego w --data i niczego w nim nie zmienia. Tekst wypisuje w UTF-8.
+z folderu podanego w --data. Zmienia tylko „Baza.txt”, poleceniami import i remove
+(poprzednia zostaje jako „Baza.txt.bak”). Tekst wypisuje w UTF-8.
 
 Polecenia:
   chart STACJA --size SZERxWYS [--scale lin|log] [--colours 1|2] [--zoom N] -o PLIK
@@ -60,6 +61,22 @@ Polecenia:
       --sort KLUCZ: baza posortowana według klucza (po redukcji, gdy podano obie opcje).
   stats
       Wypisuje statystykę rozmieszczenia stacji według stref klimatycznych i półkul.
+  import TABELA.csv [--dry-run] [--skip-bad]
+      Dodaje do bazy stacje z tabeli arkusza (CSV rozdzielany średnikami albo przecinkami,
+      albo TSV; UTF-8 albo Windows-1250; przecinek albo kropka dziesiętna): nagłówek, potem
+      wiersz na stację – nazwa, położenie, szerokość, długość, wysokość (m), 12 temperatur
+      miesięcy (°C), 12 sum opadów (mm) i, nieobowiązkowo, strefa i typ (puste wyznaczają
+      reguły). Stacje trafiają w porządek nazw; poprzednia baza zostaje jako „Baza.txt.bak”.
+      Gdy któryś wiersz jest błędny, wypisuje błędy (wiersz i kolumna) i niczego nie
+      zapisuje; --skip-bad dodaje poprawne wiersze. --dry-run pokazuje, co zostałoby dodane,
+      ze strefą i typem i ich uzasadnieniem, i niczego nie zapisuje.
+  import --template [-o PLIK.csv]
+      Wypisuje wzór tabeli: nagłówek i dwa przykładowe wiersze.
+  export [--csv] [STACJA...] [-o PLIK.csv]
+      Wypisuje stacje (bez STACJI: wszystkie) w tabeli, którą czyta import, ze strefą i typem.
+  remove STACJA... [--dry-run]
+      Usuwa stacje z bazy, np. by zrobić miejsce na własne (baza mieści 1000 stacji);
+      poprzednia baza zostaje jako „Baza.txt.bak”.
 
 STACJA to numer stacji w bazie (1, 2, ...) albo jej nazwa, np. "Kraków"; nazwa może
 mieć inną wielkość liter, jeśli wskazuje jedną stację. Nazwę ze spacjami ujmij

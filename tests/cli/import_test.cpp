@@ -8,9 +8,15 @@
 #include "fixture.h"
 #include "in_process.h"
 
+#include "cli/command_line.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -231,6 +237,32 @@ TEST(CliImport, TheTemplateGoesToStandardOutputOrAFile) {
     EXPECT_EQ(out.read("wzor.csv"), station_csv::Template());
     EXPECT_EQ(RunCommand({"import", "--template", "x.csv"}).err,
               "aurivel-cli: zbędny argument „x.csv”.\nPomoc: aurivel-cli --help\n");
+}
+
+} // namespace
+
+namespace {
+
+// The handbook's page on a school's own stations tells the commands as they are.
+TEST(CliHandbook, EveryCommandLineOfTheOwnStationsPageIsOneTheCliTakes) {
+    std::ifstream in(std::filesystem::path(AURIVEL_SOURCE_DIR) / "data" / "Pomoc.html");
+    const std::string html{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t page = html.find("<h2 id=\"wlasne-stacje\">Własne stacje</h2>");
+    ASSERT_NE(page, std::string::npos);
+    int checked = 0;
+    for (std::size_t at = html.find("<code>aurivel-cli ", page); at != std::string::npos;
+         at = html.find("<code>aurivel-cli ", at + 1)) {
+        const std::size_t start = at + std::string("<code>aurivel-cli ").size();
+        std::istringstream words(html.substr(start, html.find("</code>", start) - start));
+        std::vector<std::string> args;
+        for (std::string word; words >> word;)
+            args.push_back(word == "STACJA..." ? "1" : word);
+        cli::CommandLine line;
+        EXPECT_FALSE(cli::ParseCommandLine(args, line)) << args.front();
+        EXPECT_FALSE(cli::CheckCommand(line)) << args.front();
+        ++checked;
+    }
+    EXPECT_GE(checked, 5);
 }
 
 } // namespace
