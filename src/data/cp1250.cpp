@@ -1,5 +1,7 @@
 #include "data/cp1250.h"
 
+#include "data/utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -26,19 +28,6 @@ constexpr std::array<char16_t, 128> upperHalf = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, //
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, //
 };
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 char fromUnicode(char32_t c, char replacement) {
     if (c < 0x80) return static_cast<char>(c);
@@ -84,7 +73,7 @@ std::string ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
     for (char b : bytes)
-        appendUtf8(out, ToUnicode(static_cast<unsigned char>(b)));
+        AppendUtf8(out, ToUnicode(static_cast<unsigned char>(b)));
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "data/annual_figures.h"
 #include "data/cp1250.h"
 #include "data/numbers.h"
+#include "data/utf8.h"
 
 #include <charconv>
 #include <cstdint>
@@ -199,7 +200,9 @@ private:
         char32_t missing = 0;
         std::optional<std::string> bytes = cp1250::FromUtf8Exactly(value, &missing);
         if (!bytes) {
-            fault(column, std::string("znaku ") + quoted(utf8Of(missing)) +
+            std::string character;
+            AppendUtf8(character, missing);
+            fault(column, std::string("znaku ") + quoted(character) +
                               " nie da się zapisać w bazie (strona kodowa 1250); zastąp go "
                               "podobną literą.");
             return std::nullopt;
@@ -211,26 +214,6 @@ private:
             return std::nullopt;
         }
         return bytes;
-    }
-
-    static std::string utf8Of(char32_t c) {
-        std::string out;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-        return out;
     }
 
     std::optional<Decimal> number(int column, int lowest, int highest, const char* what,
