@@ -42,18 +42,18 @@ std::string zoneReason(const TStacja& s, const climate::Verdict& v) {
                                         " °C na " + std::to_string(s.Wys) + " m)";
     text += ": najzimniejszy miesiąc " + number(*coldest, 1) + " °C, najcieplejszy " +
             number(*warmest, 1) + " °C, średnia roku " + number(mean, 1) + " °C";
-    if (!v.mountain) return text + " – strefa " + std::to_string(v.result.strefa) + ".";
-    text += " – strefa " + std::to_string(v.reducedZone) + ". Stacja górska (od " +
-            number(climate::MountainAltitude, 0) + " m n.p.m.): ";
+    if (!v.highland) return text + " – strefa " + std::to_string(v.result.strefa) + ".";
+    text += " – strefa " + std::to_string(v.reducedZone) + ". Stacja wyżynna lub górska (od " +
+            number(climate::HighlandAltitude, 0) + " m n.p.m.): ";
     if (v.plateau)
         return text + "w promieniu " + number(lowland::NearKm, 0) +
-               " km nie ma stacji nizinnej bazy, więc na płaskowyżu liczą się jej własne, "
+               " km nie ma stacji nizinnej bazy, więc na wyżynie liczą się jej własne, "
                "niesprowadzone temperatury – strefa " +
                std::to_string(v.result.strefa) + ".";
     return text + "nizina wokół (stacje bazy poniżej " + number(lowland::LowlandBelow, 0) +
            " m w promieniu " + number(lowland::AroundKm, 0) + " km) ma strefę " +
            std::to_string(*v.lowlandZone) +
-           ", a stacja górska nie bywa cieplejsza od niziny – strefa " +
+           ", a stacja wyżej nie bywa cieplejsza od niziny – strefa " +
            std::to_string(v.result.strefa) + ".";
 }
 

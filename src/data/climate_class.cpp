@@ -16,7 +16,7 @@ constexpr int CoolMonthsAtTenBelow = 4;        // ... or fewer months of 10 degr
 constexpr double TropicalColdestFrom = 18;     // zones 1-2: no month cooler than this
 constexpr double EquatorialRangeUpTo = 5;      // zone 1: an annual range of at most this
 constexpr double EquatorialLatitudeUpTo = 15;  // zone 1: within this latitude
-constexpr int EquatorialDryMonthsUpTo = 4;     // zone 1: at most this many months below 60 mm
+constexpr int EquatorialDryMonthsUpTo = 3;     // zone 1: at most this many dry months
 constexpr double TropicalLatitudeUpTo = 35;    // zone 2: within this latitude ...
 constexpr double DryTropicalColdestFrom = 13;  // ... also with a mild winter and
 constexpr double DryTropicalMeanFrom = 22;     //     a hot year
@@ -29,6 +29,7 @@ constexpr double BorealMeanBelow = 0;          // zone 5 too: a year below freez
 // Type limits.
 constexpr double DryMonthBelow = 60;             // mm: a dry month of the tropics
 constexpr double MonsoonWettestFrom = 300;       // mm: the rainy season of a tropical monsoon
+constexpr double MonsoonYearFrom = 1500;         // mm: ... in a year as wet as a monsoon's
 constexpr double SummerDryBelow = 40;            // mm: the driest summer month of a dry summer
 constexpr double ExtratropicalMonsoonFrom = 150; // mm: the wettest summer month of a monsoon
 constexpr double MaritimeBelow = 15;             // Gorczyński's index
@@ -75,6 +76,17 @@ int dryType(int dryness) {
     return dryness == 2 ? Pustynny : Polpustynny;
 }
 
+// A tropical monsoon: the year's wettest month in the summer half, a rainy season of
+// MonsoonWettestFrom, and a wet year. A savanna (Kano, Acapulco) has its summer rains in a
+// drier year; Fortaleza's rains come in the autumn.
+bool tropicalMonsoon(const Station& s) {
+    const auto wettest = std::max_element(s.precipitation.begin(), s.precipitation.end());
+    const double total = std::accumulate(s.precipitation.begin(), s.precipitation.end(), 0.0);
+    const int month = static_cast<int>(wettest - s.precipitation.begin());
+    return inSummerHalf(month, s.latitude) && *wettest >= MonsoonWettestFrom &&
+           total >= MonsoonYearFrom;
+}
+
 // Zones by warmth: 1 and 2 share a level.
 int warmthLevel(int zone) {
     return zone <= 2 ? 0 : zone - 2;
@@ -89,6 +101,19 @@ bool Colder(int a, int b) {
 double Continentality(double range, double latitude) {
     double radians = std::max(std::abs(latitude), 10.0) * std::numbers::pi / 180;
     return 1.7 * range / std::sin(radians) - 20.4;
+}
+
+int DryMonths(const Station& s) {
+    int count = 0;
+    for (int m = 0; m < 12; ++m) {
+        // In the warm lowland 60 mm; higher up, where it is cooler, as on Walter's climate
+        // diagram: no more millimetres than twice the month's degrees.
+        const double limit = s.altitude >= HighlandAltitude
+                                 ? std::min(DryMonthBelow, 2 * s.temperature[m])
+                                 : DryMonthBelow;
+        count += s.precipitation[m] < limit;
+    }
+    return count;
 }
 
 double DrynessThreshold(const Station& s) {
@@ -122,13 +147,9 @@ int zoneOf(const Station& s, double shift) {
     double range = *warmest - *coldest;
     int monthsAtTen =
         static_cast<int>(std::count_if(t.begin(), t.end(), [](double v) { return v >= 10; }));
-    int dryMonths = static_cast<int>(std::count_if(s.precipitation.begin(), s.precipitation.end(),
-                                                   [](double p) { return p < DryMonthBelow; }));
+    const int dryMonths = DryMonths(s);
     double latitude = std::abs(s.latitude);
     int dryness = Dryness(s);
-    // The rain of a mountain station is shaped by the relief around it rather than by its
-    // zone, so in the tropics its zone follows from the temperatures alone.
-    bool mountain = s.altitude >= MountainAltitude;
     Halves h = halvesOf(s);
     bool summerDry = h.summerDriest < SummerDryBelow && h.summerDriest < h.winterWettest / 3;
 
@@ -136,8 +157,7 @@ int zoneOf(const Station& s, double shift) {
     if (*warmest < CoolWarmestBelow || monthsAtTen < CoolMonthsAtTenBelow || mean < BorealMeanBelow)
         return 5;
     if (*coldest >= TropicalColdestFrom && range <= EquatorialRangeUpTo &&
-        latitude <= EquatorialLatitudeUpTo &&
-        (mountain || (dryness == 0 && dryMonths <= EquatorialDryMonthsUpTo)))
+        latitude <= EquatorialLatitudeUpTo && dryness == 0 && dryMonths <= EquatorialDryMonthsUpTo)
         return 1;
     if (latitude <= TropicalLatitudeUpTo &&
         (*coldest >= TropicalColdestFrom ||
@@ -159,7 +179,7 @@ namespace {
 
 int zoneOf(const Station& s) {
     int reduced = ReducedZone(s);
-    if (s.altitude < MountainAltitude) return reduced;
+    if (s.altitude < HighlandAltitude) return reduced;
     if (!s.lowlandZone) return zoneOf(s, 0);
     return Colder(*s.lowlandZone, reduced) ? *s.lowlandZone : reduced;
 }
@@ -179,7 +199,6 @@ Class Classify(const Station& s) {
     int dryness = Dryness(s);
     Halves h = halvesOf(s);
     bool summerDry = h.summerDriest < SummerDryBelow && h.summerDriest < h.winterWettest / 3;
-    double wettest = *std::max_element(s.precipitation.begin(), s.precipitation.end());
     double driest = *std::min_element(s.precipitation.begin(), s.precipitation.end());
     bool monsoonPattern =
         h.summerWettest >= ExtratropicalMonsoonFrom && h.summerWettest >= 10 * h.winterDriest;
@@ -193,7 +212,7 @@ Class Classify(const Station& s) {
             c.typ = dryType(dryness);
         else if (driest >= DryMonthBelow)
             c.typ = StaleWilgotny;
-        else if (wettest >= MonsoonWettestFrom)
+        else if (tropicalMonsoon(s))
             c.typ = Monsunowy;
         else
             c.typ = ZPoraSucha;

@@ -26,7 +26,7 @@ enum Typ : int {
 };
 
 // What the rule reads: monthly mean temperatures (degrees C) and precipitation totals (mm),
-// January first, the latitude (north positive) and the altitude in metres. A mountain station
+// January first, the latitude (north positive) and the altitude in metres. A highland station
 // also needs the zone of the lowland around it (the converter's lowland.h finds it), which is empty
 // on a plateau with no lowland near.
 struct Station {
@@ -46,9 +46,12 @@ struct Class {
 // The lapse rate the zone rule reduces temperatures to sea level with, as the program's own
 // sea-level view does: 0.6 degrees per 100 m.
 inline constexpr double LapseRatePerMetre = 0.006;
-// Stations at this altitude and above are of the mountain type, and their zone heeds the
-// lowland around them.
+// Stations at this altitude and above are of the mountain type.
 inline constexpr double MountainAltitude = 1500;
+// Stations at this altitude and above stand on a plateau or a mountain: their zone heeds the
+// lowland around them, since the reduction to sea level warms a plateau into a zone warmer
+// than its own and its lowland's (Marrakesz at 464 m, Hotan at 1375 m).
+inline constexpr double HighlandAltitude = 450;
 
 // Whether zone a is colder than zone b. Zones 1 and 2 are equally warm: they differ in the
 // rhythm of the year, not in its warmth.
@@ -63,6 +66,9 @@ double Continentality(double range, double latitude);
 // falls in the winter half, 140 otherwise): 0 not dry, 1 semi-desert or steppe (below the
 // threshold), 2 desert (below half of it).
 int Dryness(const Station& s);
+// The months of the year that are dry: below 60 mm, and on a plateau or mountain (from
+// HighlandAltitude) below twice the month's own temperature in mm where that is less.
+int DryMonths(const Station& s);
 // That threshold, 20 t + c, in mm.
 double DrynessThreshold(const Station& s);
 
@@ -71,10 +77,10 @@ double DrynessThreshold(const Station& s);
 int ReducedZone(const Station& s);
 
 // The zone from the temperatures reduced to sea level, as every station below
-// MountainAltitude gets it. A mountain station rising over a lowland never lands in a zone
-// warmer than that lowland's (the reduction overshoots on peaks); one on a plateau with no
-// lowland near gets the zone of its own temperatures, unreduced. Type as the zone's rules say,
-// Gorski for every mountain station.
+// HighlandAltitude gets it. A station higher up rising over a lowland never lands in a zone
+// warmer than that lowland's (the reduction overshoots on peaks and plateaus); one on a
+// plateau with no lowland near gets the zone of its own temperatures, unreduced. Type as the
+// zone's rules say, Gorski for every station from MountainAltitude.
 Class Classify(const Station& s);
 
 } // namespace climate

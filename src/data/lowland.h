@@ -3,14 +3,16 @@
 #include <optional>
 #include <vector>
 
-// The lowland around a mountain station, whose zone the mountain station may not outdo.
+// The lowland around a plateau or mountain station, whose zone the station may not outdo.
 namespace lowland {
 
-// Stations below this altitude are lowland stations.
-inline constexpr double LowlandBelow = 500;
-// A lowland station this near makes a mountain station one that rises over a lowland; with
-// none this near it stands on a plateau (Tibet, the Altiplano, the Mexican plateau).
-inline constexpr double NearKm = 150;
+// Stations below this altitude are lowland stations: those below climate::HighlandAltitude.
+inline constexpr double LowlandBelow = 450;
+// A lowland station this near makes a highland station one that rises over a lowland; with
+// none this near it stands on a plateau (Tibet, the Altiplano, the Mexican plateau, the
+// Mongolian and Anatolian plateaus). The reach takes in the Amazon's lowland 159 km from
+// Monopamba in the Andes of the equator.
+inline constexpr double NearKm = 175;
 // The lowland stations this near are the lowland around it. The wider circle reaches from a
 // peak to the lowland beyond its own coast or valley (from Izaña on Tenerife to Lanzarote).
 inline constexpr double AroundKm = 300;

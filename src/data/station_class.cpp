@@ -25,7 +25,8 @@ Verdict ClassifyRecord(const TStacja& record, const std::vector<lowland::Station
     Verdict v;
     Station s = StationOf(record);
     v.mountain = s.altitude >= MountainAltitude;
-    if (v.mountain) {
+    v.highland = s.altitude >= HighlandAltitude;
+    if (v.highland) {
         v.lowlandZone = lowland::ZoneAround(record.Szer, record.Dlug, lowland);
         v.plateau = !v.lowlandZone;
         s.lowlandZone = v.lowlandZone;

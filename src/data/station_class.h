@@ -22,9 +22,10 @@ std::vector<lowland::Station> LowlandStations(std::span<const TStacja> records);
 struct Verdict {
     Class result;
     int reducedZone = 0;            // the zone of the temperatures reduced to sea level
-    bool mountain = false;          // at MountainAltitude or higher
-    bool plateau = false;           // a mountain station with no lowland near
-    std::optional<int> lowlandZone; // of a mountain station with a lowland near
+    bool mountain = false;          // at MountainAltitude or higher: the mountain type
+    bool highland = false;          // at HighlandAltitude or higher: the lowland rule
+    bool plateau = false;           // a highland station with no lowland near
+    std::optional<int> lowlandZone; // of a highland station with a lowland near
 };
 
 // The lowland a mountain station heeds is that of the given stations.

@@ -290,13 +290,18 @@ TEST(ZoneLimits, WarmestMonthOfTenDegreesEndsThePolarZone) {
 }
 
 TEST(ZoneLimits, AltitudeIsReducedToSeaLevelBeforeTheZoneIsChosen) {
-    // 9 degrees at 100 m is polar; at 1000 m it is 15 degrees at sea level.
+    // 9 degrees at 100 m is polar; just below the highland, at 449 m, it is 11.7 degrees at
+    // sea level.
     Station high = seasonal(-20, 9, 60, 70);
     EXPECT_EQ(Classify(high).strefa, 6);
-    high.altitude = 1000;
+    high.altitude = HighlandAltitude - 1;
     EXPECT_NE(Classify(high).strefa, 6);
     EXPECT_NE(Classify(high).typ, Gorski);
-    high.altitude = 1500;
+    // On a plateau with no lowland near its own 9 degrees count again.
+    high.altitude = HighlandAltitude;
+    EXPECT_EQ(Classify(high).strefa, 6);
+    EXPECT_NE(Classify(high).typ, Gorski);
+    high.altitude = MountainAltitude;
     EXPECT_EQ(Classify(high).typ, Gorski);
 }
 
@@ -326,12 +331,20 @@ TEST(MountainZone, APlateauWithoutLowlandTakesItsOwnTemperatures) {
     Station plateau = seasonal(8, 14, 80, 25);
     plateau.altitude = 2000;
     EXPECT_EQ(Classify(plateau), (Class{5, Gorski}));
-    // Below the mountain altitude the lowland is not asked: the reduced zone.
+    // From the highland altitude up, below the mountain's, the same rule, without the
+    // mountain type; below it the lowland is not asked: the reduced zone.
+    // 10 to 16 degrees at 1499 m: its own year is warm temperate; over a subtropical lowland,
+    // subtropical.
     Station hill = seasonal(10, 16, 80, 25);
     hill.altitude = 1499;
-    hill.lowlandZone = 5;
-    EXPECT_EQ(Classify(hill).strefa, 2);
+    EXPECT_EQ(Classify(hill).strefa, 4);
     EXPECT_NE(Classify(hill).typ, Gorski);
+    hill.lowlandZone = 3;
+    EXPECT_EQ(Classify(hill).strefa, 3);
+    Station low = seasonal(19, 25, 80, 25);
+    low.altitude = HighlandAltitude - 1;
+    low.lowlandZone = 5;
+    EXPECT_EQ(Classify(low).strefa, 2);
 }
 
 TEST(MountainZone, ZonesOneAndTwoAreEquallyWarm) {
@@ -352,13 +365,31 @@ TEST(ZoneLimits, EquatorialNeedsASmallRangeALowLatitudeAndRain) {
     Station s = flat(27, 200, 5);
     s.temperature[6] = 32.1;
     EXPECT_EQ(Classify(s).strefa, 2);
-    // Five months below 60 mm.
+    // Four months below 60 mm: a dry season, the tropical zone (Manila); three are a short
+    // one.
     Station dry = flat(27, 250, 5);
-    for (int m = 0; m < 5; ++m)
+    for (int m = 0; m < 4; ++m)
         dry.precipitation[m] = 59;
     EXPECT_EQ(Classify(dry).strefa, 2);
-    dry.precipitation[4] = 60;
+    dry.precipitation[3] = 60;
     EXPECT_EQ(Classify(dry).strefa, 1);
+}
+
+TEST(ZoneLimits, AHighlandMonthIsDryBelowTwiceItsTemperature) {
+    // 14 degrees and 40 mm a month at 2500 m over an equatorial lowland: no month is dry
+    // there (Bogota), while in the hot lowland 40 mm would be.
+    Station andes = flat(14, 40, 4.7, 2500);
+    andes.lowlandZone = 1;
+    EXPECT_EQ(DryMonths(andes), 0);
+    EXPECT_EQ(Classify(andes).strefa, 1);
+    // Five months of 10 mm at 20 degrees: a dry season, savanna (Mbala).
+    Station savanna = flat(20, 150, -8.9, 1673);
+    for (int m = 4; m < 9; ++m)
+        savanna.precipitation[m] = 10;
+    EXPECT_EQ(DryMonths(savanna), 5);
+    EXPECT_EQ(Classify(savanna).strefa, 2);
+    // Below the highland the lowland's 60 mm.
+    EXPECT_EQ(DryMonths(flat(14, 40, 4.7, 100)), 12);
 }
 
 TEST(ZoneLimits, ContinentalityNamesTheTypeOfTheTemperateZones) {

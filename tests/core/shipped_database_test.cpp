@@ -244,31 +244,81 @@ double kmBetween(const TStacja& a, const TStacja& b) {
 }
 
 constexpr int MountainFrom = 1500; // m: the mountain type
-constexpr int LowlandBelow = 500;  // m
-constexpr double NearKm = 150;     // a lowland this near: a mountain over a lowland
+constexpr int HighlandFrom = 450;  // m: the zone heeds the lowland around
+constexpr int LowlandBelow = 450;  // m
+constexpr double NearKm = 175;     // a lowland this near: a highland over a lowland
 constexpr double AroundKm = 300;   // the lowland around it
 
 } // namespace
 
-// High stations and the lowland below them, with the zones a geography lesson accepts:
-// mountains in the zone of the lowland around them (Musała as the lowland of Bulgaria, Izaña as
-// the Canaries' coldest lowland, Mauna Loa as Hawaii, Kasprowy Wierch as Kraków, Bogota as the
-// Colombian lowland), plateaus by their own temperatures (Lhasa, Tuotuohe, Denver).
-TEST_F(ShippedDatabase, HighStationsHaveTheZonesALessonExpects) {
+// Stations and the zones and types a geography lesson accepts, each case the rule that gives
+// it. Mountains lie in the zone of the lowland around them (Musała as the lowland of Bulgaria,
+// Izaña as the Canaries' coldest lowland, Mauna Loa as Hawaii, Kasprowy Wierch as Kraków,
+// Bogota and Monopamba as the Colombian lowland); plateaus, from 450 m, by their own
+// temperatures (Lhasa, Tuotuohe, Denver, Hotan, the Mongolian and Siberian ones).
+TEST_F(ShippedDatabase, StationsHaveTheZonesAndTypesALessonExpects) {
     ASSERT_TRUE(loaded);
     struct Case {
         const char* name;
         int zone;
-        bool mountain;
+        int type; // 0: any but the mountain type
     };
     const Case cases[] = {
-        {"Lhasa", 4, true},           {"Tuotuohe", 6, true},   {"Pagri", 6, true},
-        {"Qumarleb", 6, true},        {"Musała", 4, true},     {"Sofia", 4, false},
-        {"Izana", 3, true},           {"Lanzarote", 3, false}, {"Mauna Loa", 2, true},
-        {"Hilo", 2, false},           {"Denver", 4, true},     {"Bogota", 1, true},
-        {"Kasprowy Wierch", 4, true}, {"Kraków", 4, false},    {"Zakopane", 4, false},
-        {"Singapur", 1, false},       {"Kair", 2, false},      {"Rzym", 3, false},
-        {"Warszawa", 4, false},       {"Jakuck", 5, false},    {"Utqiagvik (Barrow)", 6, false},
+        // Mountains over a lowland, and the lowland.
+        {"Musała", 4, 10},
+        {"Sofia", 4, 0},
+        {"Izana", 3, 10},
+        {"Lanzarote", 3, 0},
+        {"Mauna Loa", 2, 10},
+        {"Hilo", 2, 0},
+        {"Bogota", 1, 10},
+        {"Kasprowy Wierch", 4, 10},
+        {"Kraków", 4, 0},
+        {"Zakopane", 4, 0},
+        // An equatorial mountain whose lowland lies 159 km off, in the Amazon's basin.
+        {"Monopamba", 1, 10},
+        // Plateaus by their own temperatures.
+        {"Lhasa", 4, 10},
+        {"Tuotuohe", 6, 10},
+        {"Pagri", 6, 10},
+        {"Qumarleb", 6, 10},
+        {"Denver", 4, 10},
+        // From 450 m the same rules: the reduction no longer warms a plateau a zone up.
+        {"Ispir", 4, 0},
+        {"Hotan", 4, 4},
+        {"Kaszgar", 4, 4},
+        {"Kuqa", 4, 4},
+        {"Turfan", 4, 4},
+        {"Calvinia", 3, 4},
+        {"Kapsztad", 3, 6},
+        {"Baruunturuun", 5, 0},
+        {"Marrakesz", 3, 5},
+        {"Kyra", 5, 0},
+        {"Irkuck", 4, 0},
+        // A dry season keeps a mountain out of the equatorial zone (Mbala); four dry months
+        // keep the lowland out of it too (Manila).
+        {"Mbala", 2, 10},
+        {"Manila", 2, 3},
+        // Savanna: summer rains in a year too dry for a monsoon, or autumn rains.
+        {"Kano", 2, 2},
+        {"Abudża", 2, 2},
+        {"Bauchi", 2, 2},
+        {"Chipata", 2, 2},
+        {"Fortaleza", 2, 2},
+        {"Acapulco", 2, 2},
+        // Monsoon: a wet year with its rainy season in summer.
+        {"Dhaka", 2, 3},
+        {"Rangun", 2, 3},
+        {"Chittagong", 2, 3},
+        {"Bangkok", 2, 3},
+        // The classic lowland stations.
+        {"Singapur", 1, 1},
+        {"Manaus", 1, 2},
+        {"Kair", 2, 4},
+        {"Rzym", 3, 6},
+        {"Warszawa", 4, 8},
+        {"Jakuck", 5, 0},
+        {"Utqiagvik (Barrow)", 6, 0},
     };
     for (const Case& c : cases) {
         int found = 0;
@@ -276,20 +326,23 @@ TEST_F(ShippedDatabase, HighStationsHaveTheZonesALessonExpects) {
             if (name(i) == c.name) found = i;
         ASSERT_NE(found, 0) << c.name;
         EXPECT_EQ(station(found).Strefa, c.zone) << c.name;
-        EXPECT_EQ(station(found).Typ == 10, c.mountain) << c.name;
+        if (c.type != 0)
+            EXPECT_EQ(station(found).Typ, c.type) << c.name;
+        else
+            EXPECT_NE(station(found).Typ, 10) << c.name;
     }
 }
 
-// A mountain station never lands in a zone warmer than the lowland around it. The converter
+// A station from 450 m never lands in a zone warmer than the lowland around it. The converter
 // looks at every lowland station of the normals; this file holds some of them, and where one
-// lies near a mountain station the mountain may be no warmer than any lowland station around.
-TEST_F(ShippedDatabase, NoMountainIsWarmerThanTheLowlandAroundIt) {
+// lies near a highland station the station may be no warmer than any lowland station around.
+TEST_F(ShippedDatabase, NoHighlandStationIsWarmerThanTheLowlandAroundIt) {
     ASSERT_TRUE(loaded);
     std::set<std::string> judged;
     for (int i = 1; i <= count(); ++i) {
         const TStacja& m = station(i);
         EXPECT_EQ(m.Typ == 10, m.Wys >= MountainFrom) << name(i) << " at " << m.Wys << " m";
-        if (m.Wys < MountainFrom) continue;
+        if (m.Wys < HighlandFrom) continue;
         std::vector<int> around;
         bool near = false;
         for (int j = 1; j <= count(); ++j) {
@@ -316,12 +369,26 @@ TEST_F(ShippedDatabase, NamesAndPlacesReadAsPolishAndNeutral) {
     std::map<std::string, std::string> placeOf;
     for (int i = 1; i <= count(); ++i)
         placeOf[name(i)] = cp1250::ToUtf8(station(i).Polozenie.view());
-    for (const char* renamed : {"Ilirniej", "Tierniej", "Przylądek Grim", "Przylądek Leeuwin",
-                                "Przylądek Smoky", "Wyspa Horn"})
+    // Polish names and Polish transliterations, never the English ones beside them.
+    for (const char* renamed :
+         {"Ilirniej",        "Tierniej",         "Przylądek Grim",  "Przylądek Leeuwin",
+          "Przylądek Smoky", "Wyspa Horn",       "Michajłowka",     "Torbat-e Hejdarije",
+          "Kluczi",          "Kamiennaja Stiep", "Wyspa Lord Howe", "Baruunturuun",
+          "Babanusa",        "Nosy Boraha",      "Atol Johnston",   "Pandżgur",
+          "Paraczinar",      "Darosz",           "Lahaur",          "Karaczi",
+          "Bagtyjarlyk"})
         EXPECT_TRUE(placeOf.count(renamed)) << renamed;
     for (const char* old :
-         {"Iliriej", "Tiernej", "Cape Grim", "Cape Leeuwin", "Smoky Cape", "Horn Island"})
+         {"Iliriej", "Tiernej", "Cape Grim", "Cape Leeuwin", "Smoky Cape", "Horn Island",
+          "Mikhaylovka", "Torbat Heydariyeh", "Klucze", "Kamienna Step", "Wyspa Lorda Howe'a",
+          "Barunturuun", "Babnousa", "Île Sainte-Marie", "Johnston", "Panjgur", "Parachinar",
+          "Darosh", "Bagtyyarlyk"})
         EXPECT_FALSE(placeOf.count(old)) << old;
+    // The textbook stations the normals hold.
+    for (const char* textbook : {"Hurghada", "Zurych", "Genewa", "Atlanta"})
+        EXPECT_TRUE(placeOf.count(textbook)) << textbook;
+    // South Africa has one name everywhere, its islands too.
+    EXPECT_EQ(placeOf["Wyspa Marion"], "Republika Południowej Afryki");
     // Territories are written "territory (state)", as Grenlandia (Dania); Antarctica belongs to
     // no state.
     EXPECT_EQ(placeOf["Bermudy"], "Bermudy (Wielka Brytania)");

@@ -385,19 +385,22 @@ TEST_F(ShippedStations, WithoutZoneAndTypeTheRulesGiveLowlandStationsTheirShippe
 }
 
 TEST_F(ShippedStations, TheRulesOnRecordsGiveEveryShippedStationItsZoneAndType) {
-    // Mountain stations heed the lowland of the whole database here, the converter's of every
+    // Highland stations heed the lowland of the whole database here, the converter's of every
     // candidate station; both give the shipped zone for all but a few.
     const std::vector<lowland::Station> lowland = climate::LowlandStations(all());
-    int differ = 0;
+    int highland = 0, differ = 0;
     for (const TStacja& s : all()) {
         const climate::Verdict v = climate::ClassifyRecord(s, lowland);
         const bool same = v.result.strefa == s.Strefa && v.result.typ == s.Typ;
-        if (s.Wys < climate::MountainAltitude)
+        if (s.Wys < climate::HighlandAltitude) {
             EXPECT_TRUE(same) << cp1250::ToUtf8(s.Nazwa.view());
-        else
+        } else {
+            ++highland;
             differ += !same;
+        }
     }
-    EXPECT_LE(differ, 5);
+    EXPECT_GT(highland, 200);
+    EXPECT_LE(differ * 10, highland) << differ << " of " << highland;
 }
 
 } // namespace

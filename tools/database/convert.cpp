@@ -263,6 +263,23 @@ void checkCoordinates(const normals::Station& s, const tables::StationEntry* e,
     }
 }
 
+// Why a plateau or mountain station's zone is not the zone of its reduced temperatures.
+void noteHighland(const TStacja& record, std::optional<int> lowlandZone, Result& result) {
+    if (record.Wys < climate::HighlandAltitude) return;
+    const int reduced = climate::ReducedZone(climate::StationOf(record));
+    if (reduced == record.Strefa) return;
+    char text[160];
+    if (lowlandZone)
+        std::snprintf(text, sizeof text, " (%d m): reduced %d -> %d, the lowland around is %d",
+                      record.Wys, reduced, record.Strefa, *lowlandZone);
+    else
+        std::snprintf(text, sizeof text,
+                      " (%d m): reduced %d -> %d, a plateau: its own temperatures", record.Wys,
+                      reduced, record.Strefa);
+    result.highland.push_back(cp1250::ToUtf8(record.Nazwa.view()) + ", " +
+                              cp1250::ToUtf8(record.Polozenie.view()) + text);
+}
+
 } // namespace
 
 std::optional<double> FromDegreesMinutes(double value) {
@@ -364,7 +381,7 @@ Result Build(const std::vector<normals::Station>& published, const tables::Count
         const normals::Row& r = s.temperature;
         const tables::StationEntry* e = ties.entryOf[i];
         std::optional<int> lowlandZone;
-        if (numbers::Round(r.elevation) >= climate::MountainAltitude)
+        if (numbers::Round(r.elevation) >= climate::HighlandAltitude)
             lowlandZone = lowland::ZoneAround(r.latitude, r.longitude, lowlands);
         Chosen c;
         c.record = Record(s, lowlandZone);
@@ -380,6 +397,7 @@ Result Build(const std::vector<normals::Station>& published, const tables::Count
             result.moved.push_back(c.source + ": " + place(before.latitude, before.longitude) +
                                    " -> " + place(r.latitude, r.longitude));
         if (gazetteer) checkCoordinates(s, e, countries, *gazetteer, result);
+        noteHighland(c.record, lowlandZone, result);
         chosen.push_back(std::move(c));
     }
     result.gazetteerChecked = gazetteer != nullptr;
@@ -392,6 +410,11 @@ Result Build(const std::vector<normals::Station>& published, const tables::Count
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(),
               [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    // The notes in the order of the stations.
+    std::sort(result.highland.begin(), result.highland.end(),
+              [](const std::string& a, const std::string& b) {
+                  return PolishSortKey(cp1250::FromUtf8(a)) < PolishSortKey(cp1250::FromUtf8(b));
+              });
     for (std::size_t i : order) {
         TStacja s = chosen[i].record;
         s.Lp = static_cast<std::int32_t>(result.stations.size() + 1);

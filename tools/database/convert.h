@@ -40,6 +40,9 @@ struct Result {
     std::vector<std::string> repaired;
     // Stations of the database whose coordinates differ from the published ones.
     std::vector<std::string> moved;
+    // Stations on a plateau or mountain whose zone is not that of their temperatures reduced
+    // to sea level, and why: the lowland around them, or the plateau's own temperatures.
+    std::vector<std::string> highland;
     // The check against the gazetteer, when one was given: the stations of the database more
     // than gazetteer::FarKm from their namesake that the table marks "checked", and the
     // findings that need the table's attention (such a station without the mark, a mark no

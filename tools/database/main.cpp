@@ -75,8 +75,10 @@ void printSummary(const convert::Result& result) {
             std::printf(" %3d", types[z][t]);
         std::printf("\n");
     }
-    std::printf("left out by the rules: %zu, repaired: %zu, moved: %zu\n", result.leftOut.size(),
-                result.repaired.size(), result.moved.size());
+    std::printf("left out by the rules: %zu, repaired: %zu, moved: %zu, zone from the lowland or "
+                "the plateau: %zu\n",
+                result.leftOut.size(), result.repaired.size(), result.moved.size(),
+                result.highland.size());
     if (result.gazetteerChecked)
         std::printf("gazetteer: %zu stations farther than %.0f km from their namesake, marked "
                     "checked; %zu findings\n",
@@ -140,6 +142,7 @@ int main(int argc, char** argv) {
             printList("left out by the rules", result.leftOut);
             printList("repaired", result.repaired);
             printList("moved", result.moved);
+            printList("zone from the lowland or the plateau", result.highland);
             if (result.gazetteerChecked)
                 printList("far from the gazetteer, checked", result.checkedFar);
         }

@@ -30,12 +30,6 @@ const std::set<std::string> OnLandTooSmallToShow = {
     "Uelen",         // Chukotka: a village on a spit narrower than a pixel
 };
 
-// Stations whose coordinates in data/Baza.txt put them off their land: each to be corrected
-// there, and then struck off here.
-const std::set<std::string> MisplacedInTheData = {
-    "Antigua", // 17.13 N 62.371 W, beside Nevis; the island lies between 61.9 and 61.65 W
-};
-
 } // namespace
 
 TEST(ShippedStations, LieWithinAPixelOfLandOnTheShippedMaps) {
@@ -72,9 +66,11 @@ TEST(ShippedStations, LieWithinAPixelOfLandOnTheShippedMaps) {
     }
     std::string unexpected;
     for (const std::string& name : atSea)
-        if (!OnLandTooSmallToShow.contains(name) && !MisplacedInTheData.contains(name))
-            unexpected += "\n  " + name;
+        if (!OnLandTooSmallToShow.contains(name)) unexpected += "\n  " + name;
     EXPECT_TRUE(unexpected.empty()) << "stations more than a pixel from land:" << unexpected;
+    // A station listed as too small to show that does show no longer needs the list.
+    for (const std::string& name : OnLandTooSmallToShow)
+        EXPECT_TRUE(atSea.contains(name)) << name << " now shows on land";
     std::printf("%d of %d stations on a water pixel, %zu more than a pixel from land:",
                 onWaterPixel, *count, atSea.size());
     for (const std::string& name : atSea)
