@@ -379,10 +379,11 @@ TEST_F(ShippedDatabase, NamesAndPlacesReadAsPolishAndNeutral) {
           "Bagtyjarlyk"})
         EXPECT_TRUE(placeOf.count(renamed)) << renamed;
     for (const char* old :
-         {"Iliriej", "Tiernej", "Cape Grim", "Cape Leeuwin", "Smoky Cape", "Horn Island",
-          "Mikhaylovka", "Torbat Heydariyeh", "Klucze", "Kamienna Step", "Wyspa Lorda Howe'a",
-          "Barunturuun", "Babnousa", "Île Sainte-Marie", "Johnston", "Panjgur", "Parachinar",
-          "Darosh", "Bagtyyarlyk"})
+         {"Iliriej",    "Tiernej",          "Cape Grim",          "Cape Leeuwin",
+          "Smoky Cape", "Horn Island",      "Mikhaylovka",        "Torbat Heydariyeh",
+          "Klucze",     "Kamienna Step",    "Wyspa Lorda Howe'a", "Barunturuun",
+          "Babnousa",   "Île Sainte-Marie", "Johnston",           "Panjgur",
+          "Parachinar", "Darosh",           "Bagtyyarlyk",        "Doulan"})
         EXPECT_FALSE(placeOf.count(old)) << old;
     // The textbook stations the normals hold.
     for (const char* textbook : {"Hurghada", "Zurych", "Genewa", "Atlanta"})
