@@ -370,13 +370,17 @@ TEST_F(ShippedDatabase, NamesAndPlacesReadAsPolishAndNeutral) {
     for (int i = 1; i <= count(); ++i)
         placeOf[name(i)] = cp1250::ToUtf8(station(i).Polozenie.view());
     // Polish names and Polish transliterations, never the English ones beside them.
-    for (const char* renamed :
-         {"Ilirniej",        "Tierniej",         "Przylądek Grim",  "Przylądek Leeuwin",
-          "Przylądek Smoky", "Wyspa Horn",       "Michajłowka",     "Torbat-e Hejdarije",
-          "Kluczi",          "Kamiennaja Stiep", "Wyspa Lord Howe", "Baruunturuun",
-          "Babanusa",        "Nosy Boraha",      "Atol Johnston",   "Pandżgur",
-          "Paraczinar",      "Darosz",           "Lahaur",          "Karaczi",
-          "Bagtyjarlyk"})
+    for (const char* renamed : {"Ilirniej",        "Tierniej",
+                                "Przylądek Grim",  "Przylądek Leeuwin",
+                                "Przylądek Smoky", "Wyspa Horn",
+                                "Michajłowka",     "Torbat-e Hejdarije",
+                                "Kluczi",          "Kamiennaja Stiep",
+                                "Wyspa Lord Howe", "Baruunturuun",
+                                "Babanusa",        "Nosy Boraha",
+                                "Atol Johnston",   "Pandżgur",
+                                "Paraczinar",      "Darosz",
+                                "Lahaur",          "Karaczi",
+                                "Bagtyjarlyk",     "Dulan"})
         EXPECT_TRUE(placeOf.count(renamed)) << renamed;
     for (const char* old :
          {"Iliriej",    "Tiernej",          "Cape Grim",          "Cape Leeuwin",
