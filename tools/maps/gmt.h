@@ -8,9 +8,9 @@
 namespace maps {
 
 // The Debian packages that bring the Generic Mapping Tools and the data the maps take from them:
-// the program itself, the GSHHG shorelines up to the intermediate resolution and the Digital
-// Chart of the World.
-inline constexpr const char* GmtPackages = "gmt, gmt-gshhg-low and gmt-dcw";
+// the program itself, the GSHHG shorelines up to the intermediate resolution, the Digital Chart
+// of the World, and Ghostscript, which turns the legends GMT draws into pixels.
+inline constexpr const char* GmtPackages = "gmt, gmt-gshhg-low, gmt-dcw and ghostscript";
 
 // One run of the `gmt` program in the background, started at once so that the caller can do
 // other work meanwhile. It runs in folder, where GMT leaves its session files, with its standard

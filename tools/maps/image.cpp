@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
 
 namespace maps {
@@ -98,6 +99,34 @@ Image ReadBmp(const std::string& bytes) {
                               static_cast<std::uint8_t>(bytes[at])};
         }
     }
+    return image;
+}
+
+Image ReadPpm(const std::string& bytes) {
+    // The header: "P6", width, height and the largest value, each after white space or comment
+    // lines, then a single white-space character before the pixels.
+    std::istringstream in(bytes);
+    std::string magic;
+    in >> magic;
+    int numbers[3] = {};
+    for (int& number : numbers) {
+        while (in >> std::ws && in.peek() == '#')
+            in.ignore(bytes.size(), '\n');
+        in >> number;
+    }
+    const auto [width, height, largest] = numbers;
+    if (!in || magic != "P6" || largest != 255) throw std::runtime_error("not an 8-bit PPM file");
+    if (width <= 0 || height <= 0 || width > 100000 || height > 100000)
+        throw std::runtime_error("PPM of an unsupported size");
+    const std::size_t at = static_cast<std::size_t>(in.tellg()) + 1;
+    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
+    if (at > bytes.size() || bytes.size() - at < size)
+        throw std::runtime_error("PPM file cut short");
+    Image image(width, height);
+    for (std::size_t k = 0; k < image.Pixels.size(); ++k)
+        image.Pixels[k] = {static_cast<std::uint8_t>(bytes[at + 3 * k]),
+                           static_cast<std::uint8_t>(bytes[at + 3 * k + 1]),
+                           static_cast<std::uint8_t>(bytes[at + 3 * k + 2])};
     return image;
 }
 

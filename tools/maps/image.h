@@ -41,6 +41,10 @@ Rgb Mix(Rgb a, Rgb b, double t);
 std::string BmpBytes(const Image& image);
 Image ReadBmp(const std::string& bytes);
 
+// A binary portable pixmap (P6, 8 bits a channel), as Ghostscript writes it. Throws
+// std::runtime_error for anything else.
+Image ReadPpm(const std::string& bytes);
+
 // Writes a file whole: into a temporary file beside it, renamed over it at the end, so that
 // an interrupted run never leaves half a picture behind. Throws std::runtime_error.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);

@@ -12,6 +12,7 @@
 #include "grid.h"
 #include "image.h"
 #include "land_mask.h"
+#include "legends.h"
 #include "render.h"
 #include "rings.h"
 #include "samples.h"
@@ -21,6 +22,8 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <future>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,14 +61,18 @@ int Run(const fs::path& folder, const fs::path& data) {
     }
 
     auto start = std::chrono::steady_clock::now();
-    // GMT rasterises the shorelines and writes out the islands and the countries in processes
-    // of its own while this one reads NOAA's grids.
+    // GMT rasterises the shorelines, writes out the islands and the countries and draws the
+    // legends in processes of its own while this one reads NOAA's grids.
     maps::ScratchFolder scratch;
     maps::SampleGrid samples =
         maps::SampleGrid::WholePicture(maps::MapWidth, maps::MapHeight, maps::Supersampling);
     maps::Shorelines shorelines(samples, scratch.path());
     const fs::path countriesFile = scratch.path() / "country-outlines.txt";
     maps::GmtJob countries(maps::CountryOutlineArguments(), scratch.path(), countriesFile);
+    std::map<maps::MapKind, std::future<maps::Image>> legends;
+    for (maps::MapKind kind : missing)
+        legends[kind] =
+            std::async(std::launch::async, maps::DrawLegend, kind, maps::MapWidth, scratch.path());
     maps::Grid relief = maps::ReadGrid(data / ReliefFile, "ROSE");
     maps::Grid temperature = maps::ReadGrid(data / TemperatureFile, "TEMP");
 
@@ -87,6 +94,7 @@ int Run(const fs::path& folder, const fs::path& data) {
     for (maps::MapKind kind : missing) {
         auto drawing = std::chrono::steady_clock::now();
         maps::Image image = maps::DrawMap(world, outlines, kind);
+        maps::PlaceLegend(image, kind, legends[kind].get());
         fs::path path = folder / maps::MapFileName(kind);
         maps::WriteFileAtomically(path, maps::BmpBytes(image));
         std::printf("aurivel-make-maps: %s (%d x %d) in %.1f s\n", path.c_str(), image.Width,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/calibration.h"
+#include "colour_scales.h"
 #include "image.h"
 #include "samples.h"
 #include "surface.h"
@@ -29,12 +30,6 @@ enum class MapKind {
 
 std::string MapFileName(MapKind kind);
 
-// The colour scales.
-Rgb SeaTemperatureColour(double celsius); // -2 dark blue .. 30 dark red, smooth
-Rgb LandHeightColour(double metres);      // layer tints: depressions to the highest mountains
-Rgb SeaDepthColour(double metres);        // layer tints by depth (metres below 0), light to dark
-inline constexpr Rgb IceColour{236, 243, 248};
-
 // Land shown as ice on the physical map: Antarctica, and the high ground of Greenland and the
 // Canadian Arctic islands, whose relief in the data is the surface of the ice.
 bool IsIce(double lat, double lon, double metres);
@@ -50,7 +45,7 @@ struct Outlines {
 
 // Draws one of the three maps from the world, with the outlines' size and samples: each pixel
 // the mean colour of its samples, the coastline on the water's side of the land, the borders
-// over the land.
+// over the land. The legends come later, from GMT (see legends.h).
 Image DrawMap(const World& world, const Outlines& outlines, MapKind kind);
 
 } // namespace maps

@@ -1,7 +1,7 @@
 #include "base/calibration.h"
+#include "gui_application.h"
 #include "overlay.h"
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -47,30 +47,6 @@ TEST(DrawStations, DotsAtThePictureEdgeAreCutOff) {
     EXPECT_EQ(picture.pixel(0, 131), qRgb(255, 240, 0));
     EXPECT_EQ(qRed(picture.pixel(2, 131)), 225);
 }
-
-namespace {
-
-// The names of a close view need fonts, which need an application.
-class GuiApplication : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (QGuiApplication::instance()) return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "maps_tests";
-        static char* argv[] = {name, nullptr};
-        application_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    // Gone before the end of main: Qt cannot take its application down among static objects.
-    void TearDown() override { application_.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> application_;
-};
-
-const auto* const Registered = ::testing::AddGlobalTestEnvironment(new GuiApplication);
-
-} // namespace
 
 TEST(AreaAround, TakesThePixelsWithinDegreesOfAPlaceCutAtTheEdges) {
     QSize shipped(1800, 880);
