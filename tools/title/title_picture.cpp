@@ -127,8 +127,8 @@ void MapGround(QPainter& p, const QImage& map) {
     p.fillRect(all, fade);
     QRadialGradient corner(QPointF(0.08 * kTitleSize.width(), kTitleSize.height()),
                            0.34 * kTitleSize.width());
-    corner.setColorAt(0, QColor(250, 252, 255, 225));
-    corner.setColorAt(0.55, QColor(250, 252, 255, 170));
+    corner.setColorAt(0, QColor(250, 252, 255, 240));
+    corner.setColorAt(0.55, QColor(250, 252, 255, 215));
     corner.setColorAt(1, QColor(250, 252, 255, 0));
     p.fillRect(all, corner);
 }
