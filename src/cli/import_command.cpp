@@ -78,7 +78,7 @@ int RunImport(const CommandLine& line, std::ostream& out, std::ostream& err) {
         err << "  Baza mieści najwyżej " << MaxStations << " stacji; miejsce robi "
             << Quoted("aurivel-cli remove STACJA...") << ".\n";
     const bool refused = !plan.faults.empty() && !line.skipBad;
-    if (plan.added.empty() && !refused && table.faults.empty() && table.rows.empty())
+    if (table.rows.empty() && table.faults.empty())
         return Fail(err, {"tabela " + Quoted(tableFile) + " nie ma wierszy ze stacjami."});
 
     std::vector<TStacja> stations;

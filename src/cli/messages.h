@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/polish_words.h"
 #include "data/utf8.h"
 
 #include <ostream>
@@ -12,7 +13,7 @@ inline constexpr const char* ProgramName = "aurivel-cli";
 
 // „…” quotes around a user's text, as the program's messages quote names.
 inline std::string Quoted(std::string_view text) {
-    return "„" + std::string(text) + "”";
+    return PolishQuoted(text);
 }
 
 // A message on standard error, named as the program's so that a script's log shows whose it is.

@@ -1,6 +1,7 @@
 #include "cli/station_words.h"
 
 #include "data/cp1250.h"
+#include "data/polish_words.h"
 
 namespace cli {
 
@@ -11,11 +12,7 @@ std::string StationTitle(const TStacja& s) {
 }
 
 std::string StationsCounted(std::size_t n) {
-    const std::size_t tens = n % 100, units = n % 10;
-    const char* word = n == 1                                                    ? "stację"
-                       : units >= 2 && units <= 4 && !(tens >= 12 && tens <= 14) ? "stacje"
-                                                                                 : "stacji";
-    return std::to_string(n) + " " + word;
+    return PolishCount(n, "stację", "stacje", "stacji");
 }
 
 } // namespace cli

@@ -14,6 +14,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/options_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/polish_order.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/polish_words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/regular_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sea_level.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sort.cpp

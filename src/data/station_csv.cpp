@@ -3,6 +3,7 @@
 #include "data/annual_figures.h"
 #include "data/cp1250.h"
 #include "data/numbers.h"
+#include "data/polish_words.h"
 #include "data/utf8.h"
 
 #include <charconv>
@@ -20,46 +21,31 @@ constexpr int NameColumn = 1, PlaceColumn = 2, LatitudeColumn = 3, LongitudeColu
 constexpr const char* MonthAbbreviations[12] = {"sty", "lut", "mar", "kwi", "maj", "cze",
                                                 "lip", "sie", "wrz", "paź", "lis", "gru"};
 
-// A count with its noun in the Polish plural form it takes: 1 kolumna, 2 kolumny, 5 kolumn,
-// 22 kolumny.
-std::string counted(std::size_t n, const char* one, const char* few, const char* many) {
-    const std::size_t tens = n % 100, units = n % 10;
-    const char* word = n == 1                                                    ? one
-                       : units >= 2 && units <= 4 && !(tens >= 12 && tens <= 14) ? few
-                                                                                 : many;
-    return std::to_string(n) + " " + word;
-}
-
 std::string columns(std::size_t n) {
-    return counted(n, "kolumna", "kolumny", "kolumn");
+    return PolishCount(n, "kolumna", "kolumny", "kolumn");
 }
 
-std::string quoted(std::string_view text) {
-    return "„" + std::string(text) + "”";
+// The blanks a spreadsheet leaves in a cell: space, no-break space, narrow no-break space.
+constexpr std::string_view Blanks[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+
+// The length of the blank the text starts (or ends) with; 0 for none.
+std::size_t leadingBlank(std::string_view text) {
+    for (std::string_view blank : Blanks)
+        if (text.starts_with(blank)) return blank.size();
+    return 0;
 }
 
-// A cell without the blanks a spreadsheet leaves around it: spaces, no-break spaces.
+std::size_t trailingBlank(std::string_view text) {
+    for (std::string_view blank : Blanks)
+        if (text.ends_with(blank)) return blank.size();
+    return 0;
+}
+
 std::string_view trimmed(std::string_view text) {
-    for (;;) {
-        if (text.starts_with(' '))
-            text.remove_prefix(1);
-        else if (text.starts_with("\xC2\xA0"))
-            text.remove_prefix(2);
-        else if (text.starts_with("\xE2\x80\xAF"))
-            text.remove_prefix(3);
-        else
-            break;
-    }
-    for (;;) {
-        if (text.ends_with(' '))
-            text.remove_suffix(1);
-        else if (text.ends_with("\xC2\xA0"))
-            text.remove_suffix(2);
-        else if (text.ends_with("\xE2\x80\xAF"))
-            text.remove_suffix(3);
-        else
-            break;
-    }
+    while (const std::size_t n = leadingBlank(text))
+        text.remove_prefix(n);
+    while (const std::size_t n = trailingBlank(text))
+        text.remove_suffix(n);
     return text;
 }
 
@@ -93,16 +79,13 @@ std::optional<Decimal> parseDecimal(std::string_view text) {
             ++i;
             continue;
         }
-        std::size_t blank = c == ' '                                     ? 1
-                            : text.substr(i).starts_with("\xC2\xA0")     ? 2
-                            : text.substr(i).starts_with("\xE2\x80\xAF") ? 3
-                                                                         : 0;
-        if (!blank) break;
+        const std::size_t gap = leadingBlank(text.substr(i));
+        if (!gap) break;
         // A thousands gap: after one to three digits, or after a full group.
         if (group == 0 || group > 3 || (grouped && group != 3)) return std::nullopt;
         grouped = true;
         group = 0;
-        i += blank;
+        i += gap;
     }
     if (grouped && group != 3) return std::nullopt;
     if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
@@ -202,14 +185,14 @@ private:
         if (!bytes) {
             std::string character;
             AppendUtf8(character, missing);
-            fault(column, std::string("znaku ") + quoted(character) +
+            fault(column, std::string("znaku ") + PolishQuoted(character) +
                               " nie da się zapisać w bazie (strona kodowa 1250); zastąp go "
                               "podobną literą.");
             return std::nullopt;
         }
         if (bytes->size() > limit) {
-            fault(column, std::string(what) + " " + quoted(value) + " ma " +
-                              counted(bytes->size(), "znak", "znaki", "znaków") +
+            fault(column, std::string(what) + " " + PolishQuoted(value) + " ma " +
+                              PolishCount(bytes->size(), "znak", "znaki", "znaków") +
                               ", a mieści się najwyżej " + std::to_string(limit) + ".");
             return std::nullopt;
         }
@@ -227,7 +210,7 @@ private:
         }
         std::optional<Decimal> d = parseDecimal(value);
         if (!d) {
-            fault(column, quoted(value) + " to nie liczba.");
+            fault(column, PolishQuoted(value) + " to nie liczba.");
             return std::nullopt;
         }
         // Compared exactly: 90,0001 is beyond 90.
@@ -238,8 +221,9 @@ private:
             return v;
         };
         if (d->digits < scaled(lowest) || d->digits > scaled(highest)) {
-            fault(column, quoted(value) + ": " + what + " musi być od " + std::to_string(lowest) +
-                              " do " + std::to_string(highest) + unit + ".");
+            fault(column, PolishQuoted(value) + ": " + what + " musi być od " +
+                              std::to_string(lowest) + " do " + std::to_string(highest) + unit +
+                              ".");
             return std::nullopt;
         }
         return d;
@@ -257,7 +241,7 @@ private:
         if (value.empty()) return 0;
         std::optional<Decimal> d = parseDecimal(value);
         if (!d || d->scale != 0 || d->digits < 1 || d->digits > highest) {
-            fault(column, quoted(value) + ": " + what + " to liczba całkowita od 1 do " +
+            fault(column, PolishQuoted(value) + ": " + what + " to liczba całkowita od 1 do " +
                               std::to_string(highest) + " albo pusta komórka (wtedy wyznaczają " +
                               "ją reguły).");
             return 0;
@@ -285,7 +269,7 @@ void dropTrailingEmpty(std::vector<std::string>& fields, std::size_t keep) {
 }
 
 std::string separatorName(char separator) {
-    return separator == '\t' ? "tabulator" : quoted(std::string(1, separator));
+    return separator == '\t' ? "tabulator" : PolishQuoted(std::string(1, separator));
 }
 
 // A row of the wrong width: what went wrong, as far as it shows.

@@ -1,6 +1,7 @@
 #include "data/station_import.h"
 
 #include "data/cp1250.h"
+#include "data/polish_words.h"
 
 #include <algorithm>
 #include <map>
@@ -10,8 +11,8 @@ namespace station_import {
 
 namespace {
 
-std::string quoted(std::string_view cp1250Text) {
-    return "„" + cp1250::ToUtf8(cp1250Text) + "”";
+std::string quotedName(std::string_view cp1250Text) {
+    return PolishQuoted(cp1250::ToUtf8(cp1250Text));
 }
 
 station_csv::Fault rowFault(int line, std::string text) {
@@ -33,13 +34,13 @@ Plan PlanImport(const station_csv::Table& table, std::span<const TStacja> databa
     for (const station_csv::Row& row : table.rows) {
         const std::string name(row.station.Nazwa.view());
         if (auto found = inDatabase.find(name); found != inDatabase.end()) {
-            plan.faults.push_back(rowFault(row.line, "stacja " + quoted(name) +
+            plan.faults.push_back(rowFault(row.line, "stacja " + quotedName(name) +
                                                          " już jest w bazie (nr " +
                                                          std::to_string(found->second) + ")."));
             continue;
         }
         if (auto found = inTable.find(name); found != inTable.end()) {
-            plan.faults.push_back(rowFault(row.line, "nazwa " + quoted(name) +
+            plan.faults.push_back(rowFault(row.line, "nazwa " + quotedName(name) +
                                                          " powtarza się (pierwszy raz w wierszu " +
                                                          std::to_string(found->second) + ")."));
             continue;
