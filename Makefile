@@ -20,12 +20,13 @@ build: deps
 # Everything but the benchmarks again with clang under the address and undefined-behaviour
 # sanitizers, which also builds the fuzz targets. Optimised a little, with line tables only, as
 # OSS-Fuzz builds: the tests and fuzzers run several times faster than unoptimised, and every
-# report still names its lines.
+# report still names its lines. File by file rather than in batches, so that a source that
+# compiles only beside its batch's neighbours (a missing include) fails here.
 build-san: deps
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
 	  -DAURIVEL_SANITIZE=ON -DAURIVEL_FUZZ=ON -DAURIVEL_GUI=ON -DAURIVEL_TOOLS=ON -DAURIVEL_BENCH=OFF \
-	  -DAURIVEL_WERROR=ON
+	  -DAURIVEL_WERROR=ON -DCMAKE_UNITY_BUILD=OFF
 	cmake --build $(SAN_BUILD)
 
 # Both suites, each whatever the other did, and one summary at the end naming what failed.

@@ -5,7 +5,7 @@
 #include "app/program.h"
 #include "base/program_state.h"
 #include "base/random_source.h"
-#include "test/test_texts.h"
+#include "quiz/quiz_texts.h"
 
 #include "bench_platform.h"
 #include "bench_stations.h"
@@ -46,10 +46,10 @@ BENCHMARK(BM_TestF3)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggre
 void BM_JudgedAnswer(benchmark::State& bench) {
     Testing testing;
     Controllers& logic = testing.program->logic();
-    logic.testSetup.TestF31Click();
+    logic.quizSetup.TestF31Click();
     for (auto _ : bench) {
         bench.PauseTiming();
-        logic.test.slotCaptions[1] = std::string(test_texts::OpenSlot);
+        logic.quiz.slotCaptions[1] = std::string(quiz_texts::OpenSlot);
         bench.ResumeTiming();
         logic.answers.dropOnSlot(1, 5);
     }

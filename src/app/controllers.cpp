@@ -14,13 +14,13 @@ Controllers::Controllers(ProgramState& state, const Platform& platform, Views vi
       modes(state, platform,
             ModeController::Windows{views.main, views.board, views.map, views.chart, views.photo},
             ModeController::Logic{stations, map, charts, extraCharts, photos}),
-      board(state, test, views.board, views.map),
-      score(state, test, platform, views.board, views.photo, timers.result),
-      answers(state, test, platform, views.board, views.map,
+      board(state, quiz, views.board, views.map),
+      score(state, quiz, platform, views.board, views.photo, timers.result),
+      answers(state, quiz, platform, views.board, views.map,
               AnswerController::Parts{map, photos, board, score}),
-      testSetup(state, test, platform,
-                TestSetupController::Views{views.main, views.board, views.map},
-                TestSetupController::Parts{[this] {
+      quizSetup(state, quiz, platform,
+                QuizSetupController::Views{views.main, views.board, views.map},
+                QuizSetupController::Parts{[this] {
                                                modes.UkladTestu();
                                                modes.UstawTryb(3);
                                            },

@@ -9,12 +9,12 @@
 #include "map/map_controller.h"
 #include "map/thematic_controller.h"
 #include "map/tour_controller.h"
+#include "quiz/answer_controller.h"
+#include "quiz/board_controller.h"
+#include "quiz/quiz_setup_controller.h"
+#include "quiz/quiz_state.h"
+#include "quiz/score_controller.h"
 #include "side/photo_controller.h"
-#include "test/answer_controller.h"
-#include "test/board_controller.h"
-#include "test/score_controller.h"
-#include "test/test_setup_controller.h"
-#include "test/test_state.h"
 
 #include <array>
 
@@ -58,7 +58,7 @@ public:
     bool create();
 
     // The test's state, beside the program's: zero until the first test.
-    TestState test{};
+    QuizState quiz{};
 
     PhotoController photos;
     TourController tour;
@@ -73,5 +73,5 @@ public:
     BoardController board;
     ScoreController score;
     AnswerController answers;
-    TestSetupController testSetup;
+    QuizSetupController quizSetup;
 };

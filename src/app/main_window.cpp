@@ -4,7 +4,7 @@
 #include "app/station_table_model.h"
 #include "app/station_table_view.h"
 #include "draw/system_colours.h"
-#include "test/grades.h"
+#include "quiz/grades.h"
 #include "widgets/marker_drag.h"
 #include "widgets/radio_items.h"
 #include "widgets/raster_surface.h"

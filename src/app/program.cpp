@@ -112,7 +112,7 @@ void Program::connectMainWindow() {
         on(menu.maps[static_cast<std::size_t>(n)], [this, n] { logic_->options.chooseMap(n); });
     }
     on(menu.browse, [this] { logic_->modes.Przegldanie2Click(); });
-    on(menu.test, [this] { logic_->testSetup.TestF31Click(); });
+    on(menu.test, [this] { logic_->quizSetup.TestF31Click(); });
     on(menu.grade, [this] { logic_->score.ZagrajOcene(); });
     on(menu.statistics, [this] { logic_->main.Rozmieszczenieistatystykastacji2Click(); });
     on(menu.restoreWindows, [this] { logic_->modes.restoreArrangement(); });

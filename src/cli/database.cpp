@@ -8,8 +8,8 @@
 #include "data/options.h"
 #include "data/options_file.h"
 #include "data/user_folder.h"
+#include "quiz/quiz_texts.h"
 #include "side/photo_file.h"
-#include "test/test_texts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -101,8 +101,8 @@ std::vector<std::string> ProgramFileNames() {
     std::vector<std::string> names = {
         DatabaseFileName, OptionsFileName, "czolo.bmp", StandByPhotograph, HandbookFileName,
         "start.wav",      "Przeg.wav",     "wskaz.wav", "5.mid",           "6.mid"};
-    for (std::string_view sound : {test_texts::StartSound, test_texts::CorrectSound,
-                                   test_texts::WrongSound, test_texts::TakenSlotSound})
+    for (std::string_view sound : {quiz_texts::StartSound, quiz_texts::CorrectSound,
+                                   quiz_texts::WrongSound, quiz_texts::TakenSlotSound})
         names.emplace_back(sound);
     for (int n = 1; n <= 3; ++n)
         names.push_back(MapFileName(n));

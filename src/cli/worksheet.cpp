@@ -7,9 +7,9 @@
 #include "data/cp1250.h"
 #include "data/numbers.h"
 #include "data/station_text.h"
-#include "test/draw_failure.h"
-#include "test/draws.h"
-#include "test/test_state.h"
+#include "quiz/draw_failure.h"
+#include "quiz/draws.h"
+#include "quiz/quiz_state.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,14 +26,14 @@ WorksheetDraw DrawWorksheet(const Database& database, int difficulty, std::uint6
     // The program's generator, seeded as at its start; the test state is that of a run before
     // its first test, and a draw that completes fills every place.
     MersenneRandom random(seed);
-    TestState test;
+    QuizState quiz;
     const std::optional<DrawResult> result =
-        DrawForDifficulty(Trudnosc, test, database.Stacje, database.LiczbaStacji, random);
-    if (!result || result->gaveUp || !DrawnStationsValid(test, database.LiczbaStacji)) {
+        DrawForDifficulty(Trudnosc, quiz, database.Stacje, database.LiczbaStacji, random);
+    if (!result || result->gaveUp || !DrawnStationsValid(quiz, database.LiczbaStacji)) {
         sheet.problem = DrawFailureReason(Trudnosc, database.Stacje, database.LiczbaStacji);
         return sheet;
     }
-    sheet.stations = test.Wylosowane;
+    sheet.stations = quiz.Wylosowane;
     // The set-up draws the keys' order next, from the same generator.
     sheet.nameOrder = RandomOrder(random);
     return sheet;

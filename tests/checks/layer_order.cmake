@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 #
 #   cli       aurivel-cli and its helper programs
 #   app       the composition root, the main window, the modes and the main controllers
-#   charts  map  side  test
+#   charts  map  side  quiz
 #             the features: their logic, their windows
 #   widgets   the Qt helpers every window uses
 #   draw      the canvases: raster, SVG, scaled, mirrored; glyphs, system colours
@@ -25,7 +25,7 @@ set(floor_widgets 3)
 set(floor_charts 4)
 set(floor_map 4)
 set(floor_side 4)
-set(floor_test 4)
+set(floor_quiz 4)
 set(floor_app 5)
 set(floor_cli 6)
 
@@ -35,9 +35,13 @@ set(feature_uses
   "charts -> map" "charts -> side"
   # The test stops the tour and the thematic layer, hides the extra charts, puts its markers
   # on the map and its photographs and sounds in their windows.
-  "test -> charts" "test -> map" "test -> side")
+  "quiz -> charts" "quiz -> map" "quiz -> side")
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+# A wrong SOURCE_DIR would find nothing, and nothing would pass unchecked.
+if(NOT sources)
+  message(FATAL_ERROR "No sources under ${SOURCE_DIR}: nothing to check")
+endif()
 file(GLOB_RECURSE window_headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*_window.h)
 list(APPEND window_headers app/program.h)
 
@@ -49,11 +53,14 @@ foreach(source ${sources})
     continue()
   endif()
   string(REGEX REPLACE "\\.(h|cpp)$" ".h" own ${source})
-  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^#include \"[^\"]+\"")
+  # Both spellings: a project header in angle brackets resolves through the same include path.
+  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
   foreach(line ${includes})
-    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
-    string(REGEX MATCH "^[^/]+" to "${included}")
-    if(NOT DEFINED floor_${to} OR to STREQUAL from)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" included "${line}")
+    # Only a path names a floor: <map> is the standard library's, map/markers.h ours.
+    string(REGEX MATCH "^[^/]+/" to "${included}")
+    string(REGEX REPLACE "/$" "" to "${to}")
+    if(to STREQUAL "" OR NOT DEFINED floor_${to} OR to STREQUAL from)
       # Qt's, the system's, or the folder's own.
     elseif(floor_${to} GREATER floor_${from})
       string(APPEND faults "\n  ${source} includes ${included}, a floor above")

@@ -11,7 +11,7 @@
 #include "draw/system_colours.h"
 #include "fixture.h"
 #include "in_process.h"
-#include "test/draw_failure.h"
+#include "quiz/draw_failure.h"
 #include "worksheet_fixture.h"
 
 #include <gtest/gtest.h>
@@ -67,13 +67,13 @@ TEST_F(SameAsTheProgram, EachDifficultyDrawsTheProgramsTestFromTheSameSeed) {
         for (std::uint64_t seed : Seeds) {
             state->Trudnosc = static_cast<std::uint8_t>(difficulty);
             random.seed(seed);
-            logic->testSetup.TestF31Click();
+            logic->quizSetup.TestF31Click();
             ASSERT_TRUE(messages.errors.empty()) << messages.errors.front();
 
             const cli::WorksheetDraw sheet = cli::DrawWorksheet(*database, difficulty, seed);
             EXPECT_EQ(sheet.problem, "");
-            EXPECT_EQ(sheet.stations, logic->test.Wylosowane) << difficulty << " " << seed;
-            EXPECT_EQ(sheet.nameOrder, logic->test.KolejnoscStacji) << difficulty << " " << seed;
+            EXPECT_EQ(sheet.stations, logic->quiz.Wylosowane) << difficulty << " " << seed;
+            EXPECT_EQ(sheet.nameOrder, logic->quiz.KolejnoscStacji) << difficulty << " " << seed;
             for (int k = 1; k <= 5; ++k)
                 EXPECT_EQ(database->Stacje[sheet.stations[k]], state->Wybrane[k]) << k;
         }

@@ -1,4 +1,4 @@
-#include "test/draw_failure.h"
+#include "quiz/draw_failure.h"
 
 #include "stations.h"
 

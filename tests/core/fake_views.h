@@ -13,8 +13,8 @@
 #include "draw/raster_canvas.h"
 #include "draw/system_colours.h"
 #include "map/station_points.h"
+#include "quiz/grades.h"
 #include "side/statistics.h"
-#include "test/grades.h"
 
 #include <array>
 #include <filesystem>

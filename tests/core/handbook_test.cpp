@@ -5,8 +5,8 @@
 #include "data/cp1250.h"
 #include "data/database_file.h"
 #include "data/station_text.h"
+#include "quiz/grades.h"
 #include "side/statistics.h"
-#include "test/grades.h"
 
 #include "temp_folder.h"
 

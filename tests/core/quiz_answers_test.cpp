@@ -1,6 +1,6 @@
-#include "test/answers.h"
-#include "test/board.h"
-#include "test/test_texts.h"
+#include "quiz/answers.h"
+#include "quiz/board.h"
+#include "quiz/quiz_texts.h"
 
 #include "data/cp1250.h"
 
@@ -11,8 +11,8 @@
 
 namespace {
 
-const std::string Open(test_texts::OpenSlot);
-const std::string Wrong(test_texts::WrongSlot);
+const std::string Open(quiz_texts::OpenSlot);
+const std::string Wrong(quiz_texts::WrongSlot);
 
 // A test just set up: five named places, four open slots.
 class QuizAnswers : public ::testing::Test {
@@ -32,7 +32,7 @@ protected:
     }
 
     PlaceArray places{};
-    TestState test;
+    QuizState test;
 };
 
 } // namespace
@@ -41,7 +41,7 @@ TEST_F(QuizAnswers, ACorrectAnswerFillsTheSlotScoresAndTurnsTheMarkerYellow) {
     AnswerOutcome outcome = drop(3, 3);
 
     EXPECT_TRUE(outcome.correct);
-    EXPECT_EQ(outcome.slotHint, std::string(test_texts::SlotTakenHint));
+    EXPECT_EQ(outcome.slotHint, std::string(quiz_texts::SlotTakenHint));
     EXPECT_EQ(outcome.sound, "aplaus.wav");
     EXPECT_EQ(outcome.resultText, "Brawo!");
     EXPECT_EQ(outcome.resultSlot, 3);

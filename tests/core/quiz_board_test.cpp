@@ -1,4 +1,4 @@
-#include "test/board.h"
+#include "quiz/board.h"
 
 #include "data/cp1250.h"
 

@@ -4,8 +4,8 @@
 #include "data/cp1250.h"
 #include "data/station_text.h"
 #include "draw/system_colours.h"
-#include "test/board.h"
-#include "test/grades.h"
+#include "quiz/board.h"
+#include "quiz/grades.h"
 
 #include <set>
 #include <vector>
@@ -23,12 +23,12 @@ protected:
         ASSERT_TRUE(start());
     }
     void newTest() {
-        logic->testSetup.TestF31Click();
+        logic->quizSetup.TestF31Click();
         log.clear();
     }
     // The place whose station slot k's chart shows is k; the marker of place k is right there.
     void drop(int marker, int slot) { logic->answers.dropOnSlot(slot, marker); }
-    const TestState& test() const { return logic->test; }
+    const QuizState& test() const { return logic->quiz; }
     std::vector<std::string> sounds() const { return mainPlayer.played; }
 };
 
@@ -38,7 +38,7 @@ TEST_F(Quiz, TheSetUpOpensATestFromTheTitleScreen) {
     state->Konfiguracja[TKonfiguracja::AutoPhoto] = 0;
     for (int k = 1; k <= 12; ++k)
         touch("Stacja " + std::to_string(k) + ".bmp");
-    logic->testSetup.TestF31Click();
+    logic->quizSetup.TestF31Click();
     EXPECT_EQ(state->Tryb, 3);
     EXPECT_EQ(mainPlayer.played.front(), "starttest.wav");
     EXPECT_TRUE(main.testControls);
@@ -274,7 +274,7 @@ TEST_F(Quiz, AFailedDrawLeavesTheOpenTestAsItWasAndSaysWhy) {
     ASSERT_NE(grade, "Błąd");
     // The difficulty of a foreign options file: no draw at all.
     state->Trudnosc = 4;
-    logic->testSetup.TestF31Click();
+    logic->quizSetup.TestF31Click();
     // The menu shows what stands: the open test's grade; the box says why there is no new one.
     EXPECT_EQ(main.grade, grade);
     ASSERT_EQ(messages.errors.size(), 1u);
@@ -291,7 +291,7 @@ class QuizWithoutAGoodDatabase : public ControllerFixture {};
 TEST_F(QuizWithoutAGoodDatabase, AnEmptyDatabaseGivesNoTestAndNoFault) {
     folder.write("Baza.txt", "");
     ASSERT_TRUE(start());
-    logic->testSetup.TestF31Click();
+    logic->quizSetup.TestF31Click();
     EXPECT_EQ(state->Tryb, 3);
     EXPECT_EQ(main.grade, "Błąd");
     ASSERT_EQ(messages.errors.size(), 1u);
@@ -301,11 +301,11 @@ TEST_F(QuizWithoutAGoodDatabase, AnEmptyDatabaseGivesNoTestAndNoFault) {
     // Nothing can be answered, and the arrow keys frame no slot on the empty board.
     logic->answers.FormKeyPress(13);
     logic->answers.dropOnSlot(1, 1);
-    EXPECT_EQ(logic->test.Wynik, 0);
+    EXPECT_EQ(logic->quiz.Wynik, 0);
     for (int key : {37, 38, 39, 40})
         logic->answers.FormKeyDown(key);
-    EXPECT_EQ(logic->test.ZaznaczonePole, 0);
-    EXPECT_EQ(logic->test.PozycjaWKolejnosci, 0);
+    EXPECT_EQ(logic->quiz.ZaznaczonePole, 0);
+    EXPECT_EQ(logic->quiz.PozycjaWKolejnosci, 0);
     EXPECT_FALSE(main.busy);
 }
 
@@ -317,7 +317,7 @@ TEST_F(QuizWithoutAGoodDatabase, TheEasyTestSaysWhichZoneIsMissing) {
     std::erase_if(stations, [](const TStacja& s) { return s.Strefa == 1 && s.Szer < 0; });
     writeStations(stations);
     ASSERT_TRUE(start());
-    logic->testSetup.TestF31Click();
+    logic->quizSetup.TestF31Click();
     EXPECT_EQ(main.grade, "Błąd");
     ASSERT_EQ(messages.errors.size(), 1u);
     EXPECT_NE(messages.errors[0].find("strefy zwrotnikowej na półkuli południowej"),

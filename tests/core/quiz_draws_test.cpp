@@ -1,6 +1,6 @@
-#include "test/draws.h"
-#include "test/test_state.h"
-#include "test/test_texts.h"
+#include "quiz/draws.h"
+#include "quiz/quiz_state.h"
+#include "quiz/quiz_texts.h"
 
 #include "quiz_fakes.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using DrawFunction = std::function<DrawResult(TestState&, const StationArray&, int, RandomSource&)>;
+using DrawFunction = std::function<DrawResult(QuizState&, const StationArray&, int, RandomSource&)>;
 
 struct NamedDraw {
     const char* name;
@@ -23,7 +23,7 @@ struct NamedDraw {
 };
 
 const std::string Opening = "Ocena : 1";
-const std::string Failed(test_texts::DrawFailedCaption);
+const std::string Failed(quiz_texts::DrawFailedCaption);
 
 const NamedDraw Easy{"easy", LosujLatwy, Opening};
 const NamedDraw Random{"random", LosujLosowy, Failed};
@@ -36,7 +36,7 @@ TStacja At(float szer, float dlug) {
     return s;
 }
 
-std::vector<int> Numbers(const TestState& test) {
+std::vector<int> Numbers(const QuizState& test) {
     return {test.Wylosowane.begin(), test.Wylosowane.end()};
 }
 
@@ -124,7 +124,7 @@ TEST(QuizEasyDraw, TakesOneZoneAfterAnotherAcrossTheEquatorThenShuffles) {
         6, 8, 4, 7,         // place 5
         2, 2, 5, 1, 5, 4, 3 // the shuffle: 2, 5, 1, 4, 3
     };
-    TestState test;
+    QuizState test;
     DrawResult result = LosujLatwy(test, *db.stations, db.count, random);
 
     EXPECT_EQ(result, (DrawResult{false, Opening}));
@@ -141,7 +141,7 @@ TEST(QuizEasyDraw, ZoneSixStandsInAfterASouthernStartInEitherHemisphere) {
     db.add(4, 45);
     db.add(6, 70); // the same hemisphere as place 4, and still taken
     ScriptedRandom random{1, 2, 3, 4, 5, 1, 2, 3, 4, 5};
-    TestState test;
+    QuizState test;
     EXPECT_FALSE(LosujLatwy(test, *db.stations, db.count, random).gaveUp);
     EXPECT_EQ(Numbers(test), (std::vector<int>{1, 2, 3, 4, 5}));
 }
@@ -165,7 +165,7 @@ TEST(QuizEasyDraw, GivesUpAfterThirtyPicksPerStationAndStillShuffles) {
             db.add(zone, szer);
         ASSERT_NE(db.count, 5) << "picks and the shuffle must ask for different ranges";
         CountingRandom random(3);
-        TestState test;
+        QuizState test;
         test.Wylosowane = {{91, 92, 93, 94, 95}};
 
         DrawResult result = LosujLatwy(test, *db.stations, db.count, random);
@@ -183,7 +183,7 @@ TEST(QuizEasyDraw, EveryCompleteDrawHasOneStationPerZoneAlternating) {
     int withZoneSix = 0;
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         MersenneRandom random(seed);
-        TestState test;
+        QuizState test;
         if (LosujLatwy(test, *db.stations, db.count, random).gaveUp) continue;
         ++complete;
         std::vector<const TStacja*> byZone(7, nullptr);
@@ -210,7 +210,7 @@ TEST(QuizRandomDraw, NeverRepeatsAStationNorPlacesTwoCloseOnes) {
     QuizDatabase db = World();
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         MersenneRandom random(seed);
-        TestState test;
+        QuizState test;
         ASSERT_EQ(LosujLosowy(test, *db.stations, db.count, random), (DrawResult{false, Opening}));
         for (int i = 1; i <= 5; ++i)
             for (int j = 1; j < i; ++j) {
@@ -233,7 +233,7 @@ TEST(QuizDraws, StationsTenDegreesApartMayMeetButNotCloser) {
             db.add(2, 50, -40);
             db.add(2, 80, 100);
             MersenneRandom random(5);
-            TestState test;
+            QuizState test;
             DrawResult result = draw->run(test, *db.stations, db.count, random);
             EXPECT_EQ(result.gaveUp, !exactlyTen) << draw->name;
             if (exactlyTen) {
@@ -256,7 +256,7 @@ TEST(QuizHardDraw, KeepsTheFirstStationsHemisphereEquatorAllowed) {
     db.add(2, -30, 120);
     db.add(3, -60, 0); // 7: another zone
     ScriptedRandom random{2, 1, 2, 7, 1, 3, 4, 5, 6};
-    TestState test;
+    QuizState test;
     EXPECT_EQ(LosujTrudny(test, *db.stations, db.count, random), (DrawResult{false, Opening}));
     EXPECT_EQ(Numbers(test), (std::vector<int>{1, 3, 4, 5, 6}));
     EXPECT_TRUE(random.finished());
@@ -267,7 +267,7 @@ TEST(QuizHardDraw, ZoneOneMixesHemispheresAndTheSeedMayBeDrawnAgain) {
     for (int n = 0; n < 5; ++n)
         db.add(1, n % 2 ? -5.0f : 5.0f, 20.0f * n);
     ScriptedRandom random{1, 1, 2, 3, 4, 5};
-    TestState test;
+    QuizState test;
     EXPECT_FALSE(LosujTrudny(test, *db.stations, db.count, random).gaveUp);
     EXPECT_EQ(Numbers(test), (std::vector<int>{1, 2, 3, 4, 5}));
 }
@@ -282,7 +282,7 @@ TEST(QuizHardDraw, ZonesFiveAndSixNeverPlaceASouthernStation) {
         db.add(zone, 0, -170);
         for (std::uint64_t seed = 1; seed <= 100; ++seed) {
             MersenneRandom random(seed);
-            TestState test;
+            QuizState test;
             ASSERT_FALSE(LosujTrudny(test, *db.stations, db.count, random).gaveUp) << seed;
             for (int n : test.Wylosowane)
                 EXPECT_GE((*db.stations)[n].Szer, 0) << "zone " << zone << " seed " << seed;
@@ -293,7 +293,7 @@ TEST(QuizHardDraw, ZonesFiveAndSixNeverPlaceASouthernStation) {
 TEST(QuizDraws, AFixedSeedGivesTheSameDrawTwice) {
     QuizDatabase db = World();
     for (const NamedDraw* draw : {&Easy, &Random, &Hard}) {
-        TestState first, second;
+        QuizState first, second;
         MersenneRandom a(2024), b(2024);
         DrawResult r1 = draw->run(first, *db.stations, db.count, a);
         DrawResult r2 = draw->run(second, *db.stations, db.count, b);
@@ -311,7 +311,7 @@ TEST(QuizDraws, AnEmptyDatabaseGivesUpOnTheFirstPick) {
     db.count = 0;
     for (const NamedDraw* draw : {&Easy, &Random, &Hard}) {
         CountingRandom random;
-        TestState test;
+        QuizState test;
         DrawResult result = draw->run(test, *db.stations, 0, random);
         EXPECT_EQ(result, (DrawResult{true, draw->captionOnGivingUp})) << draw->name;
         EXPECT_EQ(random.calls[0], 1) << draw->name;
@@ -333,7 +333,7 @@ TEST(QuizDraws, OneStationFillsOnePlaceThenGivesUp) {
         db.add(2, -20); // left over beyond the count
         db.count = 1;
         CountingRandom random;
-        TestState test;
+        QuizState test;
         DrawResult result = c.draw->run(test, *db.stations, db.count, random);
         EXPECT_EQ(result, (DrawResult{true, c.draw->captionOnGivingUp})) << c.draw->name;
         EXPECT_EQ(random.calls[1], c.picks) << c.draw->name;
@@ -347,7 +347,7 @@ TEST(QuizDraws, OnlyDifficultiesOneToThreeDraw) {
     QuizDatabase db = World();
     for (int trudnosc : {0, 4, 255}) {
         CountingRandom random;
-        TestState test;
+        QuizState test;
         test.Wylosowane = {{5, 4, 3, 2, 1}};
         EXPECT_FALSE(DrawForDifficulty(static_cast<std::uint8_t>(trudnosc), test, *db.stations,
                                        db.count, random));
@@ -356,7 +356,7 @@ TEST(QuizDraws, OnlyDifficultiesOneToThreeDraw) {
     }
     for (int trudnosc : {1, 2, 3}) {
         MersenneRandom random(9);
-        TestState test;
+        QuizState test;
         auto result = DrawForDifficulty(static_cast<std::uint8_t>(trudnosc), test, *db.stations,
                                         db.count, random);
         ASSERT_TRUE(result) << trudnosc;
@@ -365,7 +365,7 @@ TEST(QuizDraws, OnlyDifficultiesOneToThreeDraw) {
 }
 
 TEST(QuizDraws, NumbersFromAnEarlierDatabaseAreNotValid) {
-    TestState test;
+    QuizState test;
     test.Wylosowane = {{1, 2, 3, 4, 40}};
     EXPECT_TRUE(DrawnStationsValid(test, 40));
     EXPECT_FALSE(DrawnStationsValid(test, 39));

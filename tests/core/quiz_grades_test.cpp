@@ -1,5 +1,5 @@
-#include "test/grades.h"
-#include "test/test_texts.h"
+#include "quiz/grades.h"
+#include "quiz/quiz_texts.h"
 
 #include "data/cp1250.h"
 
@@ -55,25 +55,25 @@ TEST(QuizGrades, MenuCaptions) {
 }
 
 TEST(QuizGrades, TheTestIsCompleteWhenNoSlotIsOpen) {
-    TestState test;
+    QuizState test;
     test.slotCaptions = {{"Kair", "Lima", "Oslo", "Perth"}};
     EXPECT_TRUE(AllSlotsTaken(test));
-    for (std::string_view open : {test_texts::OpenSlot, test_texts::WrongSlot})
+    for (std::string_view open : {quiz_texts::OpenSlot, quiz_texts::WrongSlot})
         for (int k = 1; k <= 4; ++k) {
-            TestState partly = test;
+            QuizState partly = test;
             partly.slotCaptions[k] = std::string(open);
             EXPECT_FALSE(AllSlotsTaken(partly)) << k;
         }
 }
 
 TEST(QuizGrades, FixedTextsAreCodePageBytes) {
-    EXPECT_EQ(test_texts::WrongSlot, cp1250::FromUtf8("*** Ź L E ***"));
-    EXPECT_EQ(test_texts::WrongSlot, "*** \x8F L E ***");
-    EXPECT_EQ(test_texts::OpenSlot, std::string(20, '.'));
-    EXPECT_EQ(test_texts::DrawFailedCaption, cp1250::FromUtf8("Błąd"));
-    EXPECT_EQ(test_texts::SlotTakenHint, cp1250::FromUtf8("To miejsce już jest zajęte"));
-    EXPECT_EQ(test_texts::DropHereHint, cp1250::FromUtf8("Tutaj możesz upuścić"));
-    EXPECT_EQ(test_texts::MarkerHint, cp1250::FromUtf8("Stąd możesz zabrać"));
+    EXPECT_EQ(quiz_texts::WrongSlot, cp1250::FromUtf8("*** Ź L E ***"));
+    EXPECT_EQ(quiz_texts::WrongSlot, "*** \x8F L E ***");
+    EXPECT_EQ(quiz_texts::OpenSlot, std::string(20, '.'));
+    EXPECT_EQ(quiz_texts::DrawFailedCaption, cp1250::FromUtf8("Błąd"));
+    EXPECT_EQ(quiz_texts::SlotTakenHint, cp1250::FromUtf8("To miejsce już jest zajęte"));
+    EXPECT_EQ(quiz_texts::DropHereHint, cp1250::FromUtf8("Tutaj możesz upuścić"));
+    EXPECT_EQ(quiz_texts::MarkerHint, cp1250::FromUtf8("Stąd możesz zabrać"));
 }
 
 TEST(QuizResultButton, GrowsFromStepOneToTwelve) {
@@ -87,7 +87,7 @@ TEST(QuizResultButton, GrowsFromStepOneToTwelve) {
 }
 
 TEST(QuizResultButton, BlinksRedAndYellowThenGrowsInBlackAndHides) {
-    TestState test;
+    QuizState test;
     test.KrokAnimacji = 12;
     EXPECT_EQ(StartResultButton(test, 2, 1000, 400), ResultButtonGeometry(1, 1000, 400, 2));
     EXPECT_EQ(test.KrokAnimacji, 0);
@@ -108,7 +108,7 @@ TEST(QuizResultButton, BlinksRedAndYellowThenGrowsInBlackAndHides) {
 }
 
 TEST(QuizResultButton, ARestartMovesToTheNewSlotFromTheFirstStep) {
-    TestState test;
+    QuizState test;
     StartResultButton(test, 1, 1000, 400);
     for (int n = 0; n < 5; ++n)
         NextAnimationStep(test, 1000, 400);

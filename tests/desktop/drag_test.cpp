@@ -52,9 +52,9 @@ protected:
 
 TEST_F(DesktopDrag, AMarkerDroppedOnItsChartsSlotIsRight) {
     drag(2, baza().slotLabel(2).geometry().center());
-    ASSERT_TRUE(WaitUntil([this] { return program->logic().test.LiczbaTrafien == 1; }))
+    ASSERT_TRUE(WaitUntil([this] { return program->logic().quiz.LiczbaTrafien == 1; }))
         << "the drop was judged";
-    EXPECT_EQ(program->logic().test.Wynik, 8);
+    EXPECT_EQ(program->logic().quiz.Wynik, 8);
     EXPECT_EQ(mapPlayer.played.front(), "wskaz.wav");
     EXPECT_EQ(mainPlayer.played.back(), "aplaus.wav");
 }
@@ -63,7 +63,7 @@ TEST_F(DesktopDrag, AMarkerDroppedInAQuarterOfTheBoardAnswersForItsSlot) {
     // Marker 5, the odd one out, in slot 3's quarter of the board: wrong.
     int width = baza().surface().width();
     drag(5, QPoint(width * 5 / 8, 40));
-    ASSERT_TRUE(WaitUntil([this] { return program->logic().test.Wynik == -1; }))
+    ASSERT_TRUE(WaitUntil([this] { return program->logic().quiz.Wynik == -1; }))
         << "the drop was judged";
     EXPECT_EQ(baza().slotLabel(3).text(), "*** Ź L E ***");
     EXPECT_EQ(mainPlayer.played.back(), "zle.wav");

@@ -4,7 +4,7 @@
 #include "base/window_arrangements.h"
 #include "data/cp1250.h"
 #include "draw/system_colours.h"
-#include "test/test_state.h"
+#include "quiz/quiz_state.h"
 #include "widgets/qt_platform.h"
 
 #include <QLabel>
@@ -85,14 +85,14 @@ TEST_F(QuizWindows, AMarkerDroppedOnItsChartsSlotIsRight) {
 TEST_F(QuizWindows, KeysOnTheMainWindowAndOnTheMapAnswer) {
     pressF3();
     QTest::keyClick(&baza(), Qt::Key_Right);
-    EXPECT_EQ(program->logic().test.ZaznaczonePole, 2);
+    EXPECT_EQ(program->logic().quiz.ZaznaczonePole, 2);
     // The map passes its keys on: Left from the map brings slot 1 back.
     QTest::keyClick(&mapa(), Qt::Key_Left);
-    EXPECT_EQ(program->logic().test.ZaznaczonePole, 1);
+    EXPECT_EQ(program->logic().quiz.ZaznaczonePole, 1);
     while (state->BiezacaStacja != 1)
         QTest::keyClick(&baza(), Qt::Key_Down);
     QTest::keyClick(&baza(), Qt::Key_Return);
-    EXPECT_EQ(program->logic().test.Wynik, 8);
+    EXPECT_EQ(program->logic().quiz.Wynik, 8);
     QTest::keyClick(&mapa(), Qt::Key_Space);
     EXPECT_EQ(mainPlayer.played.back(), "1.wav");
     // A click on "Ocena" plays the grade too.
@@ -150,7 +150,7 @@ TEST_F(QuizWindows, AWholeTestByKeyboardEndsWithItsGradePicture) {
     six.save(QString::fromStdString((folder / "6.bmp").string()), "BMP");
     pressF3();
     for (int slot = 1; slot <= 4; ++slot) {
-        while (program->logic().test.ZaznaczonePole != slot)
+        while (program->logic().quiz.ZaznaczonePole != slot)
             QTest::keyClick(&baza(), Qt::Key_Right);
         for (int i = 0; i < 5 && state->BiezacaStacja != slot; ++i)
             QTest::keyClick(&baza(), Qt::Key_Down);

@@ -60,5 +60,5 @@ TEST_F(TeacherSeed, TheFirstTestAfterBrowsingIsThePrintedSheetsTest) {
     ASSERT_EQ(sheet.problem, "");
     for (int place = 1; place <= 5; ++place)
         EXPECT_EQ(state->Wybrane[place], database.Stacje[sheet.stations[place]]) << place;
-    EXPECT_EQ(logic().test.KolejnoscStacji, sheet.nameOrder) << "the list's order, A to E";
+    EXPECT_EQ(logic().quiz.KolejnoscStacji, sheet.nameOrder) << "the list's order, A to E";
 }

@@ -1,8 +1,8 @@
-#include "test/answers.h"
+#include "quiz/answers.h"
 
 #include "base/sounds.h"
-#include "test/grades.h"
-#include "test/test_texts.h"
+#include "quiz/grades.h"
+#include "quiz/quiz_texts.h"
 
 namespace {
 
@@ -33,13 +33,13 @@ std::string_view WithoutFirst(std::string_view text) {
 
 } // namespace
 
-bool SlotTaken(const TestState& test, int k) {
+bool SlotTaken(const QuizState& test, int k) {
     if (k < 1 || k > 4) return true;
     const std::string& caption = test.slotCaptions[k];
-    return caption != test_texts::OpenSlot && caption != test_texts::WrongSlot;
+    return caption != quiz_texts::OpenSlot && caption != quiz_texts::WrongSlot;
 }
 
-AnswerOutcome OcenOdpowiedz(TestState& test, const PlaceArray& Wybrane,
+AnswerOutcome OcenOdpowiedz(QuizState& test, const PlaceArray& Wybrane,
                             std::string_view markerCaption, int slot) {
     AnswerOutcome outcome;
     const int marker = MarkerNumber(markerCaption);
@@ -50,16 +50,16 @@ AnswerOutcome OcenOdpowiedz(TestState& test, const PlaceArray& Wybrane,
     outcome.resultSlot = slot;
     if (outcome.correct) {
         test.slotCaptions[slot] = std::string(WithoutFirst(markerCaption));
-        outcome.slotHint = std::string(test_texts::SlotTakenHint);
-        outcome.sound = test_texts::CorrectSound;
-        outcome.resultText = test_texts::CorrectText;
+        outcome.slotHint = std::string(quiz_texts::SlotTakenHint);
+        outcome.sound = quiz_texts::CorrectSound;
+        outcome.resultText = quiz_texts::CorrectText;
         test.Wynik += PointsForHit(test.LiczbaTrafien);
         if (test.LiczbaTrafien < 255) ++test.LiczbaTrafien;
         outcome.yellowMarker = marker >= 1 && marker <= 5 ? marker : 0;
     } else {
-        test.slotCaptions[slot] = std::string(test_texts::WrongSlot);
-        outcome.sound = test_texts::WrongSound;
-        outcome.resultText = test_texts::WrongText;
+        test.slotCaptions[slot] = std::string(quiz_texts::WrongSlot);
+        outcome.sound = quiz_texts::WrongSound;
+        outcome.resultText = quiz_texts::WrongText;
         test.Wynik -= 1;
     }
     outcome.slotCaption = test.slotCaptions[slot];
@@ -67,7 +67,7 @@ AnswerOutcome OcenOdpowiedz(TestState& test, const PlaceArray& Wybrane,
     return outcome;
 }
 
-std::vector<int> PlacesOfSlot(const TestState& test, const PlaceArray& Wybrane, int slot) {
+std::vector<int> PlacesOfSlot(const QuizState& test, const PlaceArray& Wybrane, int slot) {
     std::vector<int> places;
     if (slot < 1 || slot > 4 || !SlotTaken(test, slot)) return places;
     for (int i = 1; i <= 5; ++i)
@@ -75,7 +75,7 @@ std::vector<int> PlacesOfSlot(const TestState& test, const PlaceArray& Wybrane, 
     return places;
 }
 
-int PlaceOfSlot(const TestState& test, const PlaceArray& Wybrane, int slot) {
+int PlaceOfSlot(const QuizState& test, const PlaceArray& Wybrane, int slot) {
     const std::vector<int> places = PlacesOfSlot(test, Wybrane, slot);
     return places.empty() ? 0 : places.front();
 }

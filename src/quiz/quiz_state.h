@@ -15,7 +15,7 @@ using PlaceArray = IndexedArray<TStacja, 0, 5>;
 // map and browse mode share and which therefore live in ProgramState. One instance lives as
 // long as the program; it is zero until the first test is set up, and a new test overwrites
 // it.
-struct TestState {
+struct QuizState {
     // Database numbers of the five drawn stations, in place order.
     OneBased<std::int32_t, 5> Wylosowane{};
     // A permutation of 1..5: the order in which Up and Down visit the places.
@@ -36,8 +36,8 @@ struct TestState {
     std::int32_t KrokAnimacji = 0;
     std::int32_t PoleAnimacji = 0;
 
-    // The four answer slots' captions, code page 1250: test_texts::OpenSlot, or
-    // test_texts::WrongSlot while a wrong answer lies there, or the name of the station
+    // The four answer slots' captions, code page 1250: quiz_texts::OpenSlot, or
+    // quiz_texts::WrongSlot while a wrong answer lies there, or the name of the station
     // placed there correctly.
     OneBased<std::string, 4> slotCaptions{};
 
@@ -48,5 +48,5 @@ struct TestState {
     // menu shows again after a draw that failed over it.
     std::string gradeCaption;
 
-    friend bool operator==(const TestState&, const TestState&) = default;
+    friend bool operator==(const QuizState&, const QuizState&) = default;
 };

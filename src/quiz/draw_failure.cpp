@@ -1,6 +1,6 @@
-#include "test/draw_failure.h"
+#include "quiz/draw_failure.h"
 
-#include "test/draws.h"
+#include "quiz/draws.h"
 
 #include <algorithm>
 #include <vector>

@@ -13,12 +13,12 @@ class ThematicController;
 class TourController;
 struct Platform;
 struct ProgramState;
-struct TestState;
+struct QuizState;
 
 // "&Test F3": a fresh test in any mode. Five stations are drawn by the difficulty, the charts
 // of the first four go on the board with an empty slot under each, and five markers go on the
 // map; the fifth station is the odd one out.
-class TestSetupController {
+class QuizSetupController {
 public:
     struct Views {
         MainView& main;
@@ -37,7 +37,7 @@ public:
         BoardController& board;
     };
 
-    TestSetupController(ProgramState& state, TestState& test, const Platform& platform, Views views,
+    QuizSetupController(ProgramState& state, QuizState& test, const Platform& platform, Views views,
                         Parts parts);
 
     void TestF31Click();
@@ -55,7 +55,7 @@ private:
     void open();
 
     ProgramState& state_;
-    TestState& test_;
+    QuizState& test_;
     const Platform& platform_;
     Views views_;
     Parts parts_;

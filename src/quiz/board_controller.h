@@ -8,13 +8,13 @@
 class BoardView;
 class MapView;
 struct ProgramState;
-struct TestState;
+struct QuizState;
 
 // The test's board on the main window: the four anonymous charts with a slot under each, the
 // highlight frame of a slot, and the markers' captions, which are what a drop hands over.
 class BoardController {
 public:
-    BoardController(ProgramState& state, TestState& test, BoardView& board, MapView& map);
+    BoardController(ProgramState& state, QuizState& test, BoardView& board, MapView& map);
 
     // The charts of places 1..4 side by side, drawn through place 0, and the slots under them.
     void RysujPlansze();
@@ -30,7 +30,7 @@ public:
 
 private:
     ProgramState& state_;
-    TestState& test_;
+    QuizState& test_;
     BoardView& board_;
     MapView& map_;
     OneBased<std::string, 5> markerCaptions_{};

@@ -1,4 +1,4 @@
-#include "test/answer_controller.h"
+#include "quiz/answer_controller.h"
 
 #include "base/board_view.h"
 #include "base/map_view.h"
@@ -10,13 +10,13 @@
 #include "draw/canvas.h"
 #include "draw/system_colours.h"
 #include "map/map_controller.h"
+#include "quiz/answers.h"
+#include "quiz/board.h"
+#include "quiz/board_controller.h"
+#include "quiz/quiz_state.h"
+#include "quiz/quiz_texts.h"
+#include "quiz/score_controller.h"
 #include "side/photo_controller.h"
-#include "test/answers.h"
-#include "test/board.h"
-#include "test/board_controller.h"
-#include "test/score_controller.h"
-#include "test/test_state.h"
-#include "test/test_texts.h"
 
 namespace {
 
@@ -29,12 +29,12 @@ constexpr int DownKey = 40;
 
 } // namespace
 
-AnswerController::AnswerController(ProgramState& state, TestState& test, const Platform& platform,
+AnswerController::AnswerController(ProgramState& state, QuizState& test, const Platform& platform,
                                    BoardView& board, MapView& map, Parts parts)
     : state_(state), test_(test), platform_(platform), board_(board), map_(map), parts_(parts) {}
 
 void AnswerController::playTakenSlot() {
-    GrajDzwiek(state_.file(std::string(test_texts::TakenSlotSound)), state_.Dzwieki,
+    GrajDzwiek(state_.file(std::string(quiz_texts::TakenSlotSound)), state_.Dzwieki,
                *platform_.mainPlayer);
 }
 

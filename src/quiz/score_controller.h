@@ -7,13 +7,13 @@ class PhotoView;
 class Timer;
 struct Platform;
 struct ProgramState;
-struct TestState;
+struct QuizState;
 
 // Points and grades: the result button that reports each answer, the grade sound, and the
 // final grade picture and sound of a complete test.
 class ScoreController {
 public:
-    ScoreController(ProgramState& state, TestState& test, const Platform& platform,
+    ScoreController(ProgramState& state, QuizState& test, const Platform& platform,
                     BoardView& board, PhotoView& photo, Timer& animation);
 
     // The result button over a slot with "Brawo!" or "Niestety!" (code page 1250 text); a
@@ -30,7 +30,7 @@ private:
     void play(const std::string& file);
 
     ProgramState& state_;
-    TestState& test_;
+    QuizState& test_;
     const Platform& platform_;
     BoardView& board_;
     PhotoView& photo_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/colour.h"
-#include "test/test_state.h"
+#include "quiz/quiz_state.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,7 +35,7 @@ struct FinalGrade {
 std::optional<FinalGrade> FinalGradeFor(std::int32_t points);
 
 // Whether no slot is open any more: the test is complete.
-bool AllSlotsTaken(const TestState& test);
+bool AllSlotsTaken(const QuizState& test);
 
 // The result button's place and font in the main window's client area.
 struct ButtonGeometry {
@@ -60,7 +60,7 @@ inline constexpr int LastAnimationStep = 12;
 // Starts (or restarts) the result button over a slot: the step goes back to 0 and the slot is
 // kept. The caller sets the button's text, starts the timer and shows the button at the
 // returned place, its text still in the colour it last had.
-ButtonGeometry StartResultButton(TestState& test, int slot, int clientWidth, int clientHeight);
+ButtonGeometry StartResultButton(QuizState& test, int slot, int clientWidth, int clientHeight);
 
 // One tick of the animation timer (Timer1Timer): either the button is hidden and the timer
 // stopped, or the step advances and the button takes the step's text colour and place.
@@ -71,7 +71,7 @@ struct AnimationTick {
     ButtonGeometry geometry;
     friend bool operator==(const AnimationTick&, const AnimationTick&) = default;
 };
-AnimationTick NextAnimationStep(TestState& test, int clientWidth, int clientHeight);
+AnimationTick NextAnimationStep(QuizState& test, int clientWidth, int clientHeight);
 
 // The button's text colour at a step from 1: red at 1 and 3, yellow at 2 and 4, black from 5.
 Colour ResultTextColour(int step);

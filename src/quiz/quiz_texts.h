@@ -5,7 +5,7 @@
 // The test's fixed texts and files. Texts are code page 1250 bytes, as the windows' captions
 // and hints hold them; a string literal is split where a hex escape would otherwise swallow
 // the next letter.
-namespace test_texts {
+namespace quiz_texts {
 
 // Slot captions: an open slot, and an open slot whose last answer was wrong ("*** Ź L E ***").
 inline constexpr std::string_view OpenSlot = "....................";
@@ -41,4 +41,4 @@ inline constexpr std::string_view WrongSound = "zle.wav";
 // An answer aimed at a taken slot, or at no slot.
 inline constexpr std::string_view TakenSlotSound = "woda.wav";
 
-} // namespace test_texts
+} // namespace quiz_texts

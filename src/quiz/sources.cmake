@@ -7,5 +7,5 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/draws.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grades.cpp
   ${CMAKE_CURRENT_LIST_DIR}/score_controller.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/test_setup_controller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/quiz_setup_controller.cpp
 )

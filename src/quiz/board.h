@@ -2,7 +2,7 @@
 
 #include "base/geometry.h"
 #include "data/one_based.h"
-#include "test/test_state.h"
+#include "quiz/quiz_state.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "test/test_state.h"
+#include "quiz/quiz_state.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,22 +13,22 @@
 
 // Whether slot k can no longer take an answer: it holds a station's name. Anything but a slot
 // 1..4 counts as taken, so a drop on no slot is refused the same way, with
-// test_texts::TakenSlotSound.
-bool SlotTaken(const TestState& test, int k);
+// quiz_texts::TakenSlotSound.
+bool SlotTaken(const QuizState& test, int k);
 
 // What the windows do after an answer, in this order.
 struct AnswerOutcome {
     bool correct = false;
-    // For a correct answer, first the slot's new hint (test_texts::SlotTakenHint).
+    // For a correct answer, first the slot's new hint (quiz_texts::SlotTakenHint).
     std::optional<std::string> slotHint;
-    // The sound to play and wait for: test_texts::CorrectSound or WrongSound.
+    // The sound to play and wait for: quiz_texts::CorrectSound or WrongSound.
     std::string sound;
     // Then the result button ("Brawo!" or "Niestety!") started over this slot
     // (StartResultButton).
     std::string resultText;
     int resultSlot = 0;
     // The slot's caption, as test.slotCaptions now holds it: the station's name (which the
-    // drop already showed there before judging) or test_texts::WrongSlot.
+    // drop already showed there before judging) or quiz_texts::WrongSlot.
     std::string slotCaption;
     // For a correct answer, the marker that turns yellow, 2 x RozmiarBazowy square, and gets
     // its caption again (OpiszZnacznik); 0 for none.
@@ -42,18 +42,18 @@ struct AnswerOutcome {
 // without that character, and it is right when it equals the trimmed Nazwa of Wybrane[slot]
 // byte for byte. A right answer puts the station's name (the caption without its first
 // character) into the slot and scores 8, 6, 4 or 2 for the first to the fourth; a wrong one
-// marks the slot test_texts::WrongSlot and costs a point.
-AnswerOutcome OcenOdpowiedz(TestState& test, const PlaceArray& Wybrane,
+// marks the slot quiz_texts::WrongSlot and costs a point.
+AnswerOutcome OcenOdpowiedz(QuizState& test, const PlaceArray& Wybrane,
                             std::string_view markerCaption, int slot);
 
 // The place PokazStacjePola makes current for a slot: the first of 1..5 whose Nazwa equals the
 // taken slot's caption; 0 for an open slot, no slot, or a caption no place has.
-int PlaceOfSlot(const TestState& test, const PlaceArray& Wybrane, int slot);
+int PlaceOfSlot(const QuizState& test, const PlaceArray& Wybrane, int slot);
 
 // The places the board's mouse move makes current one after another: every place of 1..5 whose
 // Nazwa equals the taken slot's caption, in that order, so that the last one stays current.
 // None for an open slot or no slot.
-std::vector<int> PlacesOfSlot(const TestState& test, const PlaceArray& Wybrane, int slot);
+std::vector<int> PlacesOfSlot(const QuizState& test, const PlaceArray& Wybrane, int slot);
 
 // The arrow keys: Left and Right move the framed slot round 1..4, Up and Down the position in
 // KolejnoscStacji round 1..5.

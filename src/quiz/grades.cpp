@@ -1,7 +1,7 @@
-#include "test/grades.h"
+#include "quiz/grades.h"
 
 #include "data/numbers.h"
-#include "test/test_texts.h"
+#include "quiz/quiz_texts.h"
 
 #include <array>
 
@@ -40,9 +40,9 @@ std::optional<FinalGrade> FinalGradeFor(std::int32_t points) {
     return FinalGrade{"6.bmp", "6.mid"};
 }
 
-bool AllSlotsTaken(const TestState& test) {
+bool AllSlotsTaken(const QuizState& test) {
     for (const std::string& caption : test.slotCaptions)
-        if (caption == test_texts::OpenSlot || caption == test_texts::WrongSlot) return false;
+        if (caption == quiz_texts::OpenSlot || caption == quiz_texts::WrongSlot) return false;
     return true;
 }
 
@@ -56,13 +56,13 @@ ButtonGeometry ResultButtonGeometry(int step, int clientWidth, int clientHeight,
     return g;
 }
 
-ButtonGeometry StartResultButton(TestState& test, int slot, int clientWidth, int clientHeight) {
+ButtonGeometry StartResultButton(QuizState& test, int slot, int clientWidth, int clientHeight) {
     test.KrokAnimacji = 0;
     test.PoleAnimacji = slot;
     return ResultButtonGeometry(1, clientWidth, clientHeight, slot);
 }
 
-AnimationTick NextAnimationStep(TestState& test, int clientWidth, int clientHeight) {
+AnimationTick NextAnimationStep(QuizState& test, int clientWidth, int clientHeight) {
     AnimationTick tick;
     if (test.KrokAnimacji >= LastAnimationStep) {
         tick.finished = true;

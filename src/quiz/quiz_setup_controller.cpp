@@ -1,4 +1,4 @@
-#include "test/test_setup_controller.h"
+#include "quiz/quiz_setup_controller.h"
 
 #include "base/board_view.h"
 #include "base/main_view.h"
@@ -13,13 +13,13 @@
 #include "map/map_controller.h"
 #include "map/thematic_controller.h"
 #include "map/tour_controller.h"
+#include "quiz/board_controller.h"
+#include "quiz/draw_failure.h"
+#include "quiz/draws.h"
+#include "quiz/grades.h"
+#include "quiz/quiz_state.h"
+#include "quiz/quiz_texts.h"
 #include "side/photo_controller.h"
-#include "test/board_controller.h"
-#include "test/draw_failure.h"
-#include "test/draws.h"
-#include "test/grades.h"
-#include "test/test_state.h"
-#include "test/test_texts.h"
 
 namespace {
 
@@ -29,11 +29,11 @@ std::string Utf8(std::string_view cp1250) {
 
 } // namespace
 
-TestSetupController::TestSetupController(ProgramState& state, TestState& test,
+QuizSetupController::QuizSetupController(ProgramState& state, QuizState& test,
                                          const Platform& platform, Views views, Parts parts)
     : state_(state), test_(test), platform_(platform), views_(views), parts_(parts) {}
 
-void TestSetupController::TestF31Click() {
+void QuizSetupController::TestF31Click() {
     prepare();
     if (draw()) {
         resetTest();
@@ -42,15 +42,15 @@ void TestSetupController::TestF31Click() {
     views_.main.setBusy(false);
 }
 
-void TestSetupController::prepare() {
+void QuizSetupController::prepare() {
     parts_.tour.ZatrzymajPrezentacje();
     parts_.extraCharts.hideAll();
     views_.main.showTitlePicture(false);
     views_.main.setBusy(true);
-    GrajDzwiek(state_.file(std::string(test_texts::StartSound)), state_.Dzwieki,
+    GrajDzwiek(state_.file(std::string(quiz_texts::StartSound)), state_.Dzwieki,
                *platform_.mainPlayer);
     parts_.thematic.Bezstacji1Click();
-    views_.board.setGradeCaption(Utf8(test_texts::DrawingCaption));
+    views_.board.setGradeCaption(Utf8(quiz_texts::DrawingCaption));
     if (state_.Tryb != 3) {
         state_.Tryb = 3;
         parts_.enterTestMode();
@@ -59,18 +59,18 @@ void TestSetupController::prepare() {
     views_.map.enablePictureHints(false);
 }
 
-void TestSetupController::resetTest() {
+void QuizSetupController::resetTest() {
     test_.Wynik = 0;
     test_.LiczbaTrafien = 0;
     test_.ZaznaczonePole = 1;
     test_.PoprzedniePole = 1;
-    views_.map.setMarkerHint(1, Utf8(test_texts::MarkerHint));
+    views_.map.setMarkerHint(1, Utf8(quiz_texts::MarkerHint));
     parts_.map.UstawZnaczniki(9, colours::Red);
 }
 
-bool TestSetupController::draw() {
+bool QuizSetupController::draw() {
     // The draw works on a copy: a draw that gives up changes nothing of the test there was.
-    TestState drawn = test_;
+    QuizState drawn = test_;
     auto result = DrawForDifficulty(state_.Trudnosc, drawn, state_.Stacje, state_.LiczbaStacji,
                                     *platform_.random);
     if (result && !result->gaveUp && DrawnStationsValid(drawn, state_.LiczbaStacji)) {
@@ -81,7 +81,7 @@ bool TestSetupController::draw() {
     // No test on stations the draw did not give. A test that was open stays as it was, its
     // grade in the menu; without one, the board stays empty and nothing can be answered.
     views_.board.setGradeCaption(
-        Utf8(test_.open ? test_.gradeCaption : std::string(test_texts::DrawFailedCaption)));
+        Utf8(test_.open ? test_.gradeCaption : std::string(quiz_texts::DrawFailedCaption)));
     if (!test_.open) {
         for (int k = 1; k <= 4; ++k) {
             test_.slotCaptions[k].clear();
@@ -95,7 +95,7 @@ bool TestSetupController::draw() {
     return false;
 }
 
-void TestSetupController::open() {
+void QuizSetupController::open() {
     for (int k = 1; k <= 5; ++k) {
         state_.Wybrane[k] = state_.Stacje[test_.Wylosowane[k]];
         parts_.board.OpiszZnacznik(k);
@@ -109,9 +109,9 @@ void TestSetupController::open() {
     state_.BiezacaStacja = test_.KolejnoscStacji[1];
     parts_.board.ZaznaczPole(1, system_colours::Highlight);
     for (int k = 1; k <= 4; ++k) {
-        test_.slotCaptions[k] = std::string(test_texts::OpenSlot);
-        views_.board.setSlotCaption(k, Utf8(test_texts::OpenSlot));
-        views_.board.setSlotHint(k, Utf8(test_texts::DropHereHint));
+        test_.slotCaptions[k] = std::string(quiz_texts::OpenSlot);
+        views_.board.setSlotCaption(k, Utf8(quiz_texts::OpenSlot));
+        views_.board.setSlotHint(k, Utf8(quiz_texts::DropHereHint));
     }
     parts_.photos.showPhotograph(state_.Wybrane[state_.BiezacaStacja]);
     views_.map.showCrossCursors();

@@ -10,7 +10,7 @@ class PhotoController;
 class ScoreController;
 struct Platform;
 struct ProgramState;
-struct TestState;
+struct QuizState;
 
 // Answering the test: a marker dropped on a slot or on a slot's quarter of the board, or the
 // keys (Left and Right choose a slot, Up and Down a station, Enter answers, Space replays the
@@ -24,7 +24,7 @@ public:
         ScoreController& score;
     };
 
-    AnswerController(ProgramState& state, TestState& test, const Platform& platform,
+    AnswerController(ProgramState& state, QuizState& test, const Platform& platform,
                      BoardView& board, MapView& map, Parts parts);
 
     // Marker 1..5 dropped on slot 1..4 itself.
@@ -49,7 +49,7 @@ private:
     void playTakenSlot();
 
     ProgramState& state_;
-    TestState& test_;
+    QuizState& test_;
     const Platform& platform_;
     BoardView& board_;
     MapView& map_;

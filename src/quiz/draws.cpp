@@ -1,8 +1,8 @@
-#include "test/draws.h"
+#include "quiz/draws.h"
 
 #include "base/platform.h"
-#include "test/grades.h"
-#include "test/test_texts.h"
+#include "quiz/grades.h"
+#include "quiz/quiz_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,7 +140,7 @@ OneBased<std::uint8_t, 5> RandomOrder(RandomSource& random) {
     return order;
 }
 
-DrawResult LosujLatwy(TestState& test, const StationArray& Stacje, int LiczbaStacji,
+DrawResult LosujLatwy(QuizState& test, const StationArray& Stacje, int LiczbaStacji,
                       RandomSource& random) {
     Draw draw(Stacje, LiczbaStacji, random);
     const bool complete = DrawEasyPlaces(draw, test.Wylosowane);
@@ -151,22 +151,22 @@ DrawResult LosujLatwy(TestState& test, const StationArray& Stacje, int LiczbaSta
     return {!complete, OpeningGradeCaption()};
 }
 
-DrawResult LosujLosowy(TestState& test, const StationArray& Stacje, int LiczbaStacji,
+DrawResult LosujLosowy(QuizState& test, const StationArray& Stacje, int LiczbaStacji,
                        RandomSource& random) {
     Draw draw(Stacje, LiczbaStacji, random);
     if (!DrawRandomPlaces(draw, test.Wylosowane))
-        return {true, std::string(test_texts::DrawFailedCaption)};
+        return {true, std::string(quiz_texts::DrawFailedCaption)};
     return {false, OpeningGradeCaption()};
 }
 
-DrawResult LosujTrudny(TestState& test, const StationArray& Stacje, int LiczbaStacji,
+DrawResult LosujTrudny(QuizState& test, const StationArray& Stacje, int LiczbaStacji,
                        RandomSource& random) {
     Draw draw(Stacje, LiczbaStacji, random);
     const bool complete = DrawHardPlaces(draw, test.Wylosowane);
     return {!complete, OpeningGradeCaption()};
 }
 
-std::optional<DrawResult> DrawForDifficulty(std::uint8_t Trudnosc, TestState& test,
+std::optional<DrawResult> DrawForDifficulty(std::uint8_t Trudnosc, QuizState& test,
                                             const StationArray& Stacje, int LiczbaStacji,
                                             RandomSource& random) {
     switch (Trudnosc) {
@@ -181,7 +181,7 @@ std::optional<DrawResult> DrawForDifficulty(std::uint8_t Trudnosc, TestState& te
     }
 }
 
-bool DrawnStationsValid(const TestState& test, int LiczbaStacji) {
+bool DrawnStationsValid(const QuizState& test, int LiczbaStacji) {
     const int count = std::min(LiczbaStacji, MaxStations);
     return std::all_of(test.Wylosowane.begin(), test.Wylosowane.end(),
                        [&](std::int32_t n) { return n >= 1 && n <= count; });

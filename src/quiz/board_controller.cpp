@@ -1,4 +1,4 @@
-#include "test/board_controller.h"
+#include "quiz/board_controller.h"
 
 #include "base/board_view.h"
 #include "base/map_view.h"
@@ -7,10 +7,10 @@
 #include "data/cp1250.h"
 #include "draw/canvas.h"
 #include "draw/system_colours.h"
-#include "test/board.h"
-#include "test/test_state.h"
+#include "quiz/board.h"
+#include "quiz/quiz_state.h"
 
-BoardController::BoardController(ProgramState& state, TestState& test, BoardView& board,
+BoardController::BoardController(ProgramState& state, QuizState& test, BoardView& board,
                                  MapView& map)
     : state_(state), test_(test), board_(board), map_(map) {}
 

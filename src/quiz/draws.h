@@ -2,7 +2,7 @@
 
 #include "data/one_based.h"
 #include "data/station.h"
-#include "test/test_state.h"
+#include "quiz/quiz_state.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,28 +39,28 @@ OneBased<std::uint8_t, 5> RandomOrder(RandomSource& random);
 // The easy draw: one station of each zone 1..5, hemispheres alternating (zone 6 may stand in
 // for zone 5 when the zone-1 station is southern), then shuffled. The shuffle runs even after
 // giving up. "Ocena : 1" in the end either way.
-DrawResult LosujLatwy(TestState& test, const StationArray& Stacje, int LiczbaStacji,
+DrawResult LosujLatwy(QuizState& test, const StationArray& Stacje, int LiczbaStacji,
                       RandomSource& random);
 
 // The random draw: five different stations, no two closer than 10 degrees. "Błąd" when it
 // gave up, else "Ocena : 1".
-DrawResult LosujLosowy(TestState& test, const StationArray& Stacje, int LiczbaStacji,
+DrawResult LosujLosowy(QuizState& test, const StationArray& Stacje, int LiczbaStacji,
                        RandomSource& random);
 
 // The hard draw: five stations of the zone of a seed station, no two closer than 10 degrees,
 // all in the first one's hemisphere (unless the zone is 1); zones 5 and 6 take no southern
 // station. The seed is a pick that the counter does not count; with no stations it gives up
 // at once. "Ocena : 1" in the end either way.
-DrawResult LosujTrudny(TestState& test, const StationArray& Stacje, int LiczbaStacji,
+DrawResult LosujTrudny(QuizState& test, const StationArray& Stacje, int LiczbaStacji,
                        RandomSource& random);
 
 // The draw of the chosen difficulty (Trudnosc 1 easy, 2 random, 3 hard); any other value
 // draws nothing, leaves Wylosowane as it was and gives nothing.
-std::optional<DrawResult> DrawForDifficulty(std::uint8_t Trudnosc, TestState& test,
+std::optional<DrawResult> DrawForDifficulty(std::uint8_t Trudnosc, QuizState& test,
                                             const StationArray& Stacje, int LiczbaStacji,
                                             RandomSource& random);
 
 // Whether every number in Wylosowane names a station of the database. It is false after a
 // draw that gave up before the first test of a run, or when the database has shrunk since:
 // the places must then not be filled from Stacje.
-bool DrawnStationsValid(const TestState& test, int LiczbaStacji);
+bool DrawnStationsValid(const QuizState& test, int LiczbaStacji);

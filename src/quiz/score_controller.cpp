@@ -1,4 +1,4 @@
-#include "test/score_controller.h"
+#include "quiz/score_controller.h"
 
 #include "base/board_view.h"
 #include "base/photo_view.h"
@@ -7,13 +7,13 @@
 #include "base/sounds.h"
 #include "data/cp1250.h"
 #include "draw/canvas.h"
-#include "test/grades.h"
-#include "test/test_state.h"
-#include "test/test_texts.h"
+#include "quiz/grades.h"
+#include "quiz/quiz_state.h"
+#include "quiz/quiz_texts.h"
 
 #include <system_error>
 
-ScoreController::ScoreController(ProgramState& state, TestState& test, const Platform& platform,
+ScoreController::ScoreController(ProgramState& state, QuizState& test, const Platform& platform,
                                  BoardView& board, PhotoView& photo, Timer& animation)
     : state_(state), test_(test), platform_(platform), board_(board), photo_(photo),
       animation_(animation) {}
@@ -55,6 +55,6 @@ void ScoreController::SprawdzKoniecTestu() {
     std::error_code ignored;
     std::filesystem::path picture = state_.file(grade->picture);
     if (std::filesystem::is_regular_file(picture, ignored) && photo_.loadPicture(picture))
-        photo_.setCaption(cp1250::ToUtf8(test_texts::FinalPictureCaption));
+        photo_.setCaption(cp1250::ToUtf8(quiz_texts::FinalPictureCaption));
     play(grade->sound);
 }
