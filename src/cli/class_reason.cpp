@@ -1,6 +1,7 @@
 #include "cli/class_reason.h"
 
 #include "data/lowland.h"
+#include "data/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +21,7 @@ const char* const TypeNames[] = {"stale wilgotny", "z porą suchą",     "monsun
 
 // A number with a decimal comma and the given count of decimals.
 std::string number(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string out = text;
+    std::string out = numbers::Fixed(value, decimals);
     std::replace(out.begin(), out.end(), '.', ',');
     if (out == "-0" || out == "-0,0") out.erase(0, 1);
     return out;

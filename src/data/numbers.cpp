@@ -1,5 +1,7 @@
 #include "data/numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -66,6 +68,16 @@ std::string OneDecimal(double value, int width) {
     text.insert(text.size() - 1, 1, '.');
     if (negative) text.insert(0, 1, '-');
     return padLeft(std::move(text), width);
+}
+
+std::string Fixed(double value, int decimals) {
+    if (!std::isfinite(value)) value = 0;
+    // 309 integer digits, a sign, a point and up to 30 decimals fit.
+    char text[350];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value,
+                                            std::chars_format::fixed, std::clamp(decimals, 0, 30));
+    if (error != std::errc{}) return "0";
+    return std::string(text, end);
 }
 
 std::string OneDecimalTenths(std::int64_t tenths, int width) {

@@ -49,6 +49,12 @@ std::string OneDecimal(double value, int width = 0);
 // == " -12.5".
 std::string OneDecimalTenths(std::int64_t tenths, int width = 0);
 
+// value with exactly `decimals` digits after a point ".", as printf's "%.*f" in the C locale,
+// whatever the process's locale: Fixed(1.5, 3) == "1.500", also on a Polish desktop, whose
+// printf writes "1,500". For every number written into a file; NaN and infinities, which no
+// file format here takes, as 0.
+std::string Fixed(double value, int decimals);
+
 // A decimal integer right-aligned with spaces to at least width characters: Padded(5, 3) == "  5".
 std::string Padded(std::int64_t value, int width = 0);
 

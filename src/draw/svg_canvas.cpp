@@ -1,5 +1,7 @@
 #include "draw/svg_canvas.h"
 
+#include "data/numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,11 +16,10 @@ std::string Hex(Colour colour) {
     return text;
 }
 
-// A coordinate with at most three decimals and no trailing zeros: "12", "12.5", "-0.333".
+// A coordinate with at most three decimals and no trailing zeros: "12", "12.5", "-0.333",
+// with a decimal point whatever the locale.
 std::string Number(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    std::string number = text;
+    std::string number = numbers::Fixed(value, 3);
     while (number.back() == '0')
         number.pop_back();
     if (number.back() == '.') number.pop_back();

@@ -140,3 +140,22 @@ TEST(Padded, RightAlignsToAtLeastTheWidth) {
     EXPECT_EQ(Padded(-12345, 3), "-12345");
     EXPECT_EQ(Padded(678), "678");
 }
+
+TEST(Fixed, WritesAPointAndTheGivenDecimalsWhateverTheLocale) {
+    const struct {
+        double value;
+        int decimals;
+        const char* expected;
+    } cases[] = {
+        {1.0, 3, "1.000"},
+        {9.5, 1, "9.5"},
+        {-0.3333, 3, "-0.333"},
+        {2.5, 0, "2"},
+        {1234567.25, 2, "1234567.25"},
+        {std::nan(""), 2, "0.00"},
+        {-std::numeric_limits<double>::infinity(), 1, "0.0"},
+    };
+    for (auto c : cases)
+        EXPECT_EQ(Fixed(c.value, c.decimals), c.expected) << c.value;
+    EXPECT_EQ(Fixed(1e300, 0).size(), 301u) << "every digit of a large number, no exponent";
+}

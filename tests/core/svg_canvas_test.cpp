@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -35,11 +36,12 @@ struct Element {
             throw std::runtime_error("<" + name + "> has no " + attribute);
         return found->second;
     }
+    // As SVG reads numbers, with a decimal point whatever the locale of the writer.
     double number(const std::string& attribute) const {
         const std::string& text = at(attribute);
-        char* end = nullptr;
-        double value = std::strtod(text.c_str(), &end);
-        if (text.empty() || *end != '\0')
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc{} || end != text.data() + text.size())
             throw std::runtime_error(attribute + "=\"" + text + "\" is not a number");
         return value;
     }

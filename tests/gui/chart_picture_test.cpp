@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -85,6 +86,10 @@ TEST_F(ChartPictures, AChartSavedAsSvgIsTheChartInVectorShapes) {
         ASSERT_TRUE(QSvgRenderer(svg).isValid());
         EXPECT_EQ(QSvgRenderer(svg).defaultSize(), w.expected.size());
         EXPECT_FALSE(svg.contains("<image")) << "shapes, not the picture embedded";
+        // On a Polish desktop too (see gui_polish_locale_tests): "9,5" is no SVG number.
+        const QRegularExpression decimalComma(R"(="[^"]*[0-9],)");
+        EXPECT_FALSE(decimalComma.match(QString::fromUtf8(svg)).hasMatch())
+            << decimalComma.match(QString::fromUtf8(svg)).captured().toStdString();
         // Qt's renderer smooths the slanted strokes; the bands, bars, strip and gridlines are
         // whole-pixel rects and come out exact.
         const QImage drawn = RenderedSvg(svg, w.expected.size());
