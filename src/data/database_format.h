@@ -23,7 +23,10 @@ std::optional<std::int32_t> ParseInteger(std::string_view line);
 std::optional<float> ParseReal(std::string_view line);
 
 // Reads stations from the bytes of a file into Stacje[1..], at most MaxStations, and returns
-// how many it read. Records above the count are left as they were.
+// how many it read. Records above the count are left as they were. A line ends at CR LF, at a
+// lone CR and at a lone LF alike, so that a file saved on Linux reads as its CR LF copy: an LF
+// is never a character of a line. The data end at the first Ctrl+Z; a station the end cuts
+// short is still read. docs/dane.md gives these rules to teachers.
 int ReadStations(std::string_view file, StationArray& Stacje);
 
 // The file form of stations: code page 1250 bytes as stored, CR LF line ends.

@@ -154,6 +154,30 @@ TEST(ReadStations, LineEndsAllReadTheSame) {
     }
 }
 
+// An LF is never a character of a line, in a CR LF file either: a station added on Linux
+// reads as its CR LF copy, and an LF inside a name ends the name.
+TEST(ReadStations, ALoneLfInACrLfFileEndsALine) {
+    Db reference = read(stationLines(krakowLines()));
+    Db mixed = read(stationLines(krakowLines()) + stationLines(krakowLines(), "\n"));
+    ASSERT_EQ(mixed.count, 2);
+    EXPECT_EQ(mixed[1], reference[1]);
+    EXPECT_EQ(mixed[2], reference[1]);
+
+    std::vector<std::string> lines = krakowLines();
+    lines[1] = "Kra\nk\xF3w";
+    Db split = read(stationLines(lines));
+    EXPECT_EQ(split[1].Nazwa.view(), "Kra");
+    EXPECT_EQ(split[1].Polozenie.view(), "k\xF3w");
+    // Every later line is read as the field after its own: "Polska" as the latitude.
+    EXPECT_EQ(split[1].Szer, 0.0f);
+    EXPECT_EQ(split[1].Dlug, 50.1f);
+    EXPECT_EQ(split[1].O[12], 55);
+    // The last line, left over, begins a second station.
+    ASSERT_EQ(split.count, 2);
+    EXPECT_EQ(split[2].Lp, 60);
+    EXPECT_EQ(split[2].Nazwa.view(), "");
+}
+
 TEST(ReadStations, CrLfIsOneLineEndButLfCrIsTwo) {
     std::vector<std::string> lines = krakowLines();
     std::string file = stationLines(lines);
