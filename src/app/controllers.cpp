@@ -1,6 +1,7 @@
 #include "app/controllers.h"
 
 #include "base/map_view.h"
+#include "base/program_state.h"
 
 Controllers::Controllers(ProgramState& state, const Platform& platform, Views views, Timers timers)
     : photos(state, platform, views.photo), tour(views.map, timers.mapTour),
@@ -22,7 +23,7 @@ Controllers::Controllers(ProgramState& state, const Platform& platform, Views vi
                 QuizSetupController::Views{views.main, views.board, views.map},
                 QuizSetupController::Parts{[this] {
                                                modes.UkladTestu();
-                                               modes.UstawTryb(3);
+                                               modes.UstawTryb(mode::Test);
                                            },
                                            map, thematic, tour, extraCharts, photos, board}) {}
 

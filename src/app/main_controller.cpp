@@ -28,7 +28,7 @@ bool MainController::FormCreate() {
         main_.loadTitlePicture(title);
 
     state_.WskazanaStacja = 0;
-    state_.Tryb = 1;
+    state_.Tryb = mode::Title;
     state_.Trudnosc = 1;
     state_.Dzwieki = 1;
     state_.Wskazywanie = 1;

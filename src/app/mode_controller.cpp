@@ -30,8 +30,8 @@ void ModeController::Przegldanie2Click() {
     GrajDzwiek(state_.file("Przeg.wav"), state_.Dzwieki, *platform_.mainPlayer);
     state_.OstatniaFotografia = StandByPhotograph;
     main.setStationLabel("");
-    state_.Tryb = 2;
-    UstawTryb(2);
+    state_.Tryb = mode::Browse;
+    UstawTryb(mode::Browse);
     UkladPrzegladania();
     windows_.map.enablePictureHints(true);
     logic_.map.UstawZnaczniki(7, colours::Red);
@@ -50,9 +50,9 @@ void ModeController::Przegldanie2Click() {
     logic_.map.PrzelaczWskazywanie();
 }
 
-void ModeController::UstawTryb(int mode) {
+void ModeController::UstawTryb(int shown) {
     MainView& main = windows_.main;
-    if (mode == 2) {
+    if (shown == mode::Browse) {
         windows_.map.showBrowseCommands(true);
         main.showTitlePicture(false);
         PokazElementyTestu(false);
@@ -71,7 +71,7 @@ void ModeController::UstawTryb(int mode) {
         windows_.photo.showWindow();
         windows_.chart.showWindow();
         windows_.map.showWindow();
-    } else if (mode == 3) {
+    } else if (shown == mode::Test) {
         windows_.map.showBrowseCommands(false);
         PokazTabele(false);
         PokazElementyTestu(true);
@@ -119,10 +119,10 @@ void ModeController::UkladTestu() {
 }
 
 void ModeController::restoreArrangement() {
-    if (state_.Tryb == 2) UkladPrzegladania();
-    if (state_.Tryb == 3) UkladTestu();
+    if (state_.Tryb == mode::Browse) UkladPrzegladania();
+    if (state_.Tryb == mode::Test) UkladTestu();
 }
 
 void ModeController::FormActivate() {
-    if (state_.Tryb == 2 && state_.Wskazywanie == 0) logic_.stations.OdswiezStacje();
+    if (state_.Tryb == mode::Browse && state_.Wskazywanie == 0) logic_.stations.OdswiezStacje();
 }

@@ -39,9 +39,9 @@ public:
     // "&Przeglądanie F2": the table, the map, the chart and the photograph around it, with
     // the table's current station shown everywhere.
     void Przegldanie2Click();
-    // Shows and hides the windows and controls of mode 2 (browse) or 3 (test); other
-    // values do nothing.
-    void UstawTryb(int mode);
+    // Shows and hides the windows and controls of the mode shown, mode::Browse or
+    // mode::Test; other values do nothing.
+    void UstawTryb(int shown);
     // The table and the main window's station label; the map's first marker always shows.
     void PokazTabele(bool visible);
     // The map's five markers, the test's slots and "Ocena" item, and the key preview.

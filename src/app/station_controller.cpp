@@ -50,7 +50,7 @@ void StationController::StringGrid1Click(int r) {
 }
 
 void StationController::Image1MouseMove(int X, int Y) {
-    if (state_.Tryb == 2 && state_.Wskazywanie == 1 && state_.LiczbaStacji >= 1) {
+    if (state_.Tryb == mode::Browse && state_.Wskazywanie == 1 && state_.LiczbaStacji >= 1) {
         PixelRect picture = map_.picture();
         GeoPoint place = state_.calibration.EkranNaGeo(X, Y, picture.left, picture.top);
         int n = NearestStation(state_.Stacje, state_.LiczbaStacji, place.Szer, place.Dlug,
@@ -62,7 +62,7 @@ void StationController::Image1MouseMove(int X, int Y) {
         state_.WskazanaStacja = n;
         setFiguresHints(state_.Wybrane[0]);
         map_.setMarkerHint(1, cp1250::ToUtf8(FiguresText(state_.Wybrane[0], true)));
-    } else if (state_.Tryb == 3) {
+    } else if (state_.Tryb == mode::Test) {
         mapLogic_.showCaption(currentStation());
     }
 }
@@ -77,27 +77,27 @@ void StationController::restOnMarker(int k) {
 void StationController::pressOnMarker(int k) {
     if (k < 1 || k > 5) return;
     if (state_.Konfiguracja[TKonfiguracja::AutoPhoto] == 0) {
-        if (k == 1 && state_.Tryb == 2) photos_.showPhotograph(state_.Wybrane[0]);
-        if (state_.Tryb == 3) photos_.showPhotograph(currentStation());
+        if (k == 1 && state_.Tryb == mode::Browse) photos_.showPhotograph(state_.Wybrane[0]);
+        if (state_.Tryb == mode::Test) photos_.showPhotograph(currentStation());
     }
     // The sound comes before the drag: a drag holds the program until the drop.
-    if (state_.Tryb == 3)
+    if (state_.Tryb == mode::Test)
         GrajDzwiek(state_.file("wskaz.wav"), state_.Dzwieki, *platform_.mapPlayer);
-    if ((k == 1 && state_.Tryb == 3) || k >= 2) map_.startDrag(k);
+    if ((k == 1 && state_.Tryb == mode::Test) || k >= 2) map_.startDrag(k);
 }
 
 void StationController::Image1MouseDown() {
-    if (state_.Tryb == 2) photos_.showPhotograph(state_.Wybrane[0]);
-    if (state_.Tryb == 3) photos_.showPhotograph(currentStation());
+    if (state_.Tryb == mode::Browse) photos_.showPhotograph(state_.Wybrane[0]);
+    if (state_.Tryb == mode::Test) photos_.showPhotograph(currentStation());
     photoWindow_.showInFront();
 }
 
 void StationController::Image1Click() {
-    if (state_.Tryb != 3) pokaz_dane(state_.Wybrane[0]);
+    if (state_.Tryb != mode::Test) pokaz_dane(state_.Wybrane[0]);
 }
 
 void StationController::Label1Click() {
-    if (state_.Tryb == 2) pokaz_dane(state_.Wybrane[0]);
+    if (state_.Tryb == mode::Browse) pokaz_dane(state_.Wybrane[0]);
 }
 
 void StationController::pokaz_dane(const TStacja& S) {
@@ -108,7 +108,7 @@ void StationController::pokaz_dane(const TStacja& S) {
 }
 
 void StationController::OdswiezStacje() {
-    if (state_.Tryb != 2) return;
+    if (state_.Tryb != mode::Browse) return;
     charts_.PokazWykres(state_.Wybrane[0]);
     main_.setStationLabel(cp1250::ToUtf8(state_.Wybrane[0].Nazwa.view()));
     mapLogic_.showCaption(state_.Wybrane[0]);

@@ -10,6 +10,13 @@
 #include <string>
 #include <vector>
 
+// The modes Tryb holds.
+namespace mode {
+inline constexpr std::uint8_t Title = 1;  // the title screen, from start-up until F2 or F3
+inline constexpr std::uint8_t Browse = 2; // "&Przeglądanie F2"
+inline constexpr std::uint8_t Test = 3;   // "&Test F3"
+} // namespace mode
+
 // The program's shared state, under the names the program's routines use for it. One instance
 // lives as long as the program; the controllers receive it by reference, and a test builds
 // its own.
@@ -38,10 +45,16 @@ struct ProgramState {
     // The precipitation bars' colours, set by the chart window from the options.
     BarColours KolorySlupkow{};
 
-    // 1 title screen, 2 browse, 3 test.
+    // The mode: mode::Title, mode::Browse or mode::Test; 0 until start-up has set it.
     std::uint8_t Tryb = 0;
 
-    // [0] the station in view; [1..5] the test's stations ([1] mirrors [0] while browsing).
+    // [0] the station in view. The chart window draws it again at every repaint, and the map,
+    // the extra charts and the table's refresh take it from here, so it is written only where
+    // a station is put in view, by three controllers: StationController when a table row or
+    // the station nearest the pointer is chosen, ChartController::drawStation for every
+    // station the chart window is given (the tour's too), and BoardController::RysujPlansze,
+    // which draws each chart of the test's board through it and leaves place 4's station.
+    // [1..5] the test's stations; [1] mirrors [0] while browsing.
     IndexedArray<TStacja, 0, 5> Wybrane{};
 
     // Database number of the station chosen last in the table.

@@ -242,7 +242,7 @@ void RysujWykres(const TStacja& S, const ChartWindow& window, int Left, int Righ
                  int Bottom, const ChartOptions& options) {
     Canvas& canvas = window.canvas;
     const ChartLayout layout = LayoutChart(Left, Right, Top, Bottom);
-    if (options.Tryb != 3) PodpisStacji(S, window.setCaption);
+    if (options.Tryb != mode::Test) PodpisStacji(S, window.setCaption);
 
     const ChartLook& look = options.look ? *options.look : ScreenLook();
 

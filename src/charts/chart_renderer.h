@@ -26,7 +26,7 @@ struct ChartOptions {
     BarColours KolorySlupkow{};
     // black until the chart window sets them
     std::uint8_t PrecipScale = 0;    // byte 3 of Konfiguracja: 0 logarithmic, else linear
-    std::uint8_t Tryb = 0;           // 3 (the test): the chart leaves the caption alone
+    std::uint8_t Tryb = 0;           // mode::Test: the chart leaves the caption alone
     const ChartLook* look = nullptr; // none: the chart windows' look
 };
 

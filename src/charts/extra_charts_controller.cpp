@@ -27,7 +27,7 @@ void ExtraChartsController::UstawOknaDodatkowe() {
 }
 
 void ExtraChartsController::OtworzWykresDodatkowy() {
-    if (state_.Tryb != 2) return;
+    if (state_.Tryb != mode::Browse) return;
     int k = state_.NastepneOkno >= 1 && state_.NastepneOkno <= 4 ? state_.NastepneOkno : 1;
     state_.WykresyDodatkowe[k] = state_.Wybrane[0];
     view(k)->showInFront();

@@ -70,8 +70,8 @@ void MapController::FormPaint() {
 
 void MapController::FormResize() {
     FormPaint();
-    if (state_.Tryb == 2) OznaczNaMapie(state_.Wybrane[0]);
-    if (state_.Tryb == 3) RozmiescZnaczniki();
+    if (state_.Tryb == mode::Browse) OznaczNaMapie(state_.Wybrane[0]);
+    if (state_.Tryb == mode::Test) RozmiescZnaczniki();
     state_.RozmiarBazowy = BaseSize(view_.clientWidth(), view_.clientHeight());
     StationPoints& points = view_.points();
     if (state_.LiczbaStacji >= 1 && points.count() >= 1 && points[1].visible)

@@ -202,7 +202,7 @@ void ThematicController::UstawTytul(const LegendLayout& legend) {
 void ThematicController::monthKey(int virtualKey) {
     if (virtualKey < KeyLeft || virtualKey > KeyDown) return;
     if (state_.Warstwa != 5 && state_.Warstwa != 6) return;
-    if (state_.Tryb == 2)
+    if (state_.Tryb == mode::Browse)
         state_.MiesiacMapy =
             static_cast<std::uint8_t>(*MonthAfterKey(state_.MiesiacMapy, virtualKey));
     if (state_.RodzajMiesiecznej == 1)

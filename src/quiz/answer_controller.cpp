@@ -68,7 +68,7 @@ void AnswerController::dropOnSlot(int slot, int marker) {
 
 void AnswerController::FormDragDrop(int x, int y, int marker) {
     (void)y; // only the quarter of the board counts
-    if (state_.Tryb != 3 || marker < 1 || marker > 5) return;
+    if (state_.Tryb != mode::Test || marker < 1 || marker > 5) return;
     int slot = KolumnaPlanszy(x, board_.board().clientWidth());
     if (SlotTaken(test_, slot)) {
         playTakenSlot();
@@ -79,7 +79,7 @@ void AnswerController::FormDragDrop(int x, int y, int marker) {
 }
 
 void AnswerController::FormKeyPress(int character) {
-    if (state_.Tryb != 3) return;
+    if (state_.Tryb != mode::Test) return;
     if (character == SpaceKey) {
         parts_.score.ZagrajOcene();
         return;
@@ -97,7 +97,7 @@ void AnswerController::FormKeyPress(int character) {
 
 void AnswerController::FormKeyDown(int virtualKey) {
     // After a first draw that failed the board is empty: there is no slot to frame.
-    if (state_.Tryb != 3 || !test_.open) return;
+    if (state_.Tryb != mode::Test || !test_.open) return;
     if (virtualKey == LeftKey || virtualKey == RightKey) {
         parts_.board.ZaznaczPole(test_.PoprzedniePole, system_colours::ButtonFace);
         test_.ZaznaczonePole = virtualKey == LeftKey ? SlotToLeft(test_.ZaznaczonePole)
@@ -126,13 +126,13 @@ void AnswerController::PokazStacjePola(int slot) {
 }
 
 void AnswerController::restOnSlot(int slot) {
-    if (state_.Tryb != 3) return;
+    if (state_.Tryb != mode::Test) return;
     PokazStacjePola(slot);
 }
 
 void AnswerController::FormMouseMove(int x, int y) {
     (void)y;
-    if (state_.Tryb != 3) return;
+    if (state_.Tryb != mode::Test) return;
     int width = board_.board().clientWidth();
     int slot = KolumnaPlanszy(x, width);
     for (int place : PlacesOfSlot(test_, state_.Wybrane, slot))
@@ -144,6 +144,6 @@ void AnswerController::FormMouseMove(int x, int y) {
 }
 
 void AnswerController::FormMouseUp() {
-    if (state_.Tryb != 3) return;
+    if (state_.Tryb != mode::Test) return;
     board_.showFigures(false);
 }

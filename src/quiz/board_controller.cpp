@@ -55,7 +55,7 @@ std::string BoardController::markerCaption(int k) const {
 }
 
 void BoardController::FormPaint() {
-    if (state_.Tryb != 3) return;
+    if (state_.Tryb != mode::Test) return;
     RysujPlansze();
     ZaznaczPole(test_.ZaznaczonePole, system_colours::Highlight);
 }

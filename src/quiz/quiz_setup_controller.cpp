@@ -51,8 +51,8 @@ void QuizSetupController::prepare() {
                *platform_.mainPlayer);
     parts_.thematic.Bezstacji1Click();
     views_.board.setGradeCaption(Utf8(quiz_texts::DrawingCaption));
-    if (state_.Tryb != 3) {
-        state_.Tryb = 3;
+    if (state_.Tryb != mode::Test) {
+        state_.Tryb = mode::Test;
         parts_.enterTestMode();
     }
     state_.OstatniaFotografia = "***";
