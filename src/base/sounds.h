@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string>
-#include <string_view>
 
 class SoundPlayer;
 
@@ -11,6 +9,3 @@ class SoundPlayer;
 // when sounds are off (Dzwieki 0) or the file is not there; anything but a plain file (a
 // folder, a pipe) counts as not there.
 void GrajDzwiek(const std::filesystem::path& file, std::uint8_t Dzwieki, SoundPlayer& player);
-
-// The text without leading and trailing spaces (only the space character counts).
-std::string Przytnij(std::string_view text);

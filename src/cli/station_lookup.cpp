@@ -1,9 +1,9 @@
 #include "cli/station_lookup.h"
 
-#include "base/sounds.h"
 #include "cli/database.h"
 #include "cli/messages.h"
 #include "data/cp1250.h"
+#include "data/trim.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,12 +1,12 @@
 #include "cli/worksheet.h"
 
 #include "base/random_source.h"
-#include "base/sounds.h"
 #include "charts/chart_look.h"
 #include "cli/database.h"
 #include "data/cp1250.h"
 #include "data/numbers.h"
 #include "data/station_text.h"
+#include "data/trim.h"
 #include "quiz/draw_failure.h"
 #include "quiz/draws.h"
 #include "quiz/quiz_state.h"

@@ -23,6 +23,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/station_import.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/table_texts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trim.cpp
   ${CMAKE_CURRENT_LIST_DIR}/user_folder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/utf8.cpp
   ${CMAKE_CURRENT_LIST_DIR}/whole_file.cpp

@@ -1,6 +1,6 @@
 #include "quiz/answers.h"
 
-#include "base/sounds.h"
+#include "data/trim.h"
 #include "quiz/grades.h"
 #include "quiz/quiz_texts.h"
 

@@ -19,18 +19,6 @@ public:
 
 } // namespace
 
-TEST(Przytnij, RemovesOnlyOuterSpaces) {
-    struct Case {
-        const char* text;
-        const char* expected;
-    } cases[] = {
-        {"  a b  ", "a b"}, {"   ", ""},          {"", ""},
-        {"abc", "abc"},     {" \tx\t ", "\tx\t"}, {"x ", "x"},
-    };
-    for (auto c : cases)
-        EXPECT_EQ(Przytnij(c.text), c.expected) << '"' << c.text << '"';
-}
-
 TEST(GrajDzwiek, PlaysAnExistingFileOnlyWhileSoundsAreOn) {
     TempFolder folder;
     folder.write("aplaus.wav", "RIFF");
