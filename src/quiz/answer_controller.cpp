@@ -33,9 +33,14 @@ AnswerController::AnswerController(ProgramState& state, QuizState& test, const P
                                    BoardView& board, MapView& map, Parts parts)
     : state_(state), test_(test), platform_(platform), board_(board), map_(map), parts_(parts) {}
 
-void AnswerController::playTakenSlot() {
-    GrajDzwiek(state_.file(std::string(quiz_texts::TakenSlotSound)), state_.Dzwieki,
-               *platform_.mainPlayer);
+void AnswerController::answerOpenSlot(const std::string& caption, int slot) {
+    if (SlotTaken(test_, slot)) {
+        GrajDzwiek(state_.file(std::string(quiz_texts::TakenSlotSound)), state_.Dzwieki,
+                   *platform_.mainPlayer);
+        return;
+    }
+    answer(caption, slot);
+    parts_.score.SprawdzKoniecTestu();
 }
 
 void AnswerController::answer(const std::string& caption, int slot) {
@@ -57,25 +62,16 @@ void AnswerController::answer(const std::string& caption, int slot) {
 
 void AnswerController::dropOnSlot(int slot, int marker) {
     if (slot < 1 || slot > 4 || marker < 1 || marker > 5) return;
-    if (SlotTaken(test_, slot)) {
-        playTakenSlot();
-        return;
-    }
-    answer(parts_.board.markerCaption(marker), slot);
-    // Checked here too, so that a test completed on the slots themselves ends with its grade.
-    parts_.score.SprawdzKoniecTestu();
+    // The end of the test is checked after a drop on a slot itself too, as after one on the
+    // board, so that a test completed on the slots themselves ends with its grade.
+    answerOpenSlot(parts_.board.markerCaption(marker), slot);
 }
 
 void AnswerController::FormDragDrop(int x, int y, int marker) {
     (void)y; // only the quarter of the board counts
     if (state_.Tryb != mode::Test || marker < 1 || marker > 5) return;
-    int slot = KolumnaPlanszy(x, board_.board().clientWidth());
-    if (SlotTaken(test_, slot)) {
-        playTakenSlot();
-        return;
-    }
-    answer(parts_.board.markerCaption(marker), slot);
-    parts_.score.SprawdzKoniecTestu();
+    answerOpenSlot(parts_.board.markerCaption(marker),
+                   KolumnaPlanszy(x, board_.board().clientWidth()));
 }
 
 void AnswerController::FormKeyPress(int character) {
@@ -85,14 +81,7 @@ void AnswerController::FormKeyPress(int character) {
         return;
     }
     if (character != EnterKey) return;
-    std::string caption = parts_.board.markerCaption(state_.BiezacaStacja);
-    int slot = test_.ZaznaczonePole;
-    if (SlotTaken(test_, slot)) {
-        playTakenSlot();
-        return;
-    }
-    answer(caption, slot);
-    parts_.score.SprawdzKoniecTestu();
+    answerOpenSlot(parts_.board.markerCaption(state_.BiezacaStacja), test_.ZaznaczonePole);
 }
 
 void AnswerController::FormKeyDown(int virtualKey) {

@@ -42,11 +42,13 @@ public:
     void PokazStacjePola(int slot);
 
 private:
-    // The answer of a marker caption (code page 1250) into slot k, judged.
+    // A marker caption (code page 1250) answered into slot k: a taken slot (or no slot, 0)
+    // only splashes; an open one judges the answer, then the end of the test is checked.
+    void answerOpenSlot(const std::string& caption, int slot);
+    // The answer of a marker caption into slot k, judged.
     void answer(const std::string& caption, int slot);
     // Place i becomes the current station: the map's caption and the photograph show it.
     void makeCurrent(int place);
-    void playTakenSlot();
 
     ProgramState& state_;
     QuizState& test_;
