@@ -28,10 +28,11 @@ void StationController::showEverywhere(const TStacja& S, const TStacja& mapCapti
     photos_.PokazFotografie(S);
 }
 
-void StationController::setFiguresHints(const TStacja& S) {
+std::string StationController::setFiguresHints(const TStacja& S) {
     std::string hint = cp1250::ToUtf8(FiguresText(S, true));
     charts_.setHint(hint);
     map_.setPictureHint(hint);
+    return hint;
 }
 
 const TStacja& StationController::currentStation() const {
@@ -44,8 +45,7 @@ void StationController::StringGrid1Click(int r) {
     state_.Wybrane[0] = state_.Stacje[r];
     state_.Wybrane[1] = state_.Wybrane[0];
     showEverywhere(state_.Wybrane[0], state_.Wybrane[0]);
-    setFiguresHints(state_.Wybrane[0]);
-    main_.setStationHint(cp1250::ToUtf8(FiguresText(state_.Wybrane[0], true)));
+    main_.setStationHint(setFiguresHints(state_.Wybrane[0]));
     state_.NrStacji = r;
 }
 
@@ -60,8 +60,7 @@ void StationController::Image1MouseMove(int X, int Y) {
         state_.Wybrane[1] = state_.Wybrane[0];
         showEverywhere(state_.Wybrane[0], currentStation());
         state_.WskazanaStacja = n;
-        setFiguresHints(state_.Wybrane[0]);
-        map_.setMarkerHint(1, cp1250::ToUtf8(FiguresText(state_.Wybrane[0], true)));
+        map_.setMarkerHint(1, setFiguresHints(state_.Wybrane[0]));
     } else if (state_.Tryb == mode::Test) {
         mapLogic_.showCaption(currentStation());
     }

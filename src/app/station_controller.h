@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class ChartController;
 class MainView;
 class MapController;
@@ -47,8 +49,9 @@ private:
     // The chain of a chosen station: S becomes the station in view everywhere; the map's
     // caption shows the given station.
     void showEverywhere(const TStacja& S, const TStacja& mapCaption);
-    // The station's name and annual figures over the chart window and the map picture.
-    void setFiguresHints(const TStacja& S);
+    // The station's name and annual figures over the chart window and the map picture; the
+    // same text is returned for the one more control each way of choosing puts it on.
+    std::string setFiguresHints(const TStacja& S);
     // The current marker's station: Wybrane[BiezacaStacja].
     const TStacja& currentStation() const;
 
