@@ -1,6 +1,7 @@
 #include "app/handbook.h"
 
 #include "data/file_lookup.h"
+#include "data/polish_words.h"
 #include "data/regular_file.h"
 #include "data/user_folder.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-const std::string quotedName = std::string("„") + HandbookFileName + "”";
+const std::string quotedName = PolishQuoted(HandbookFileName);
 
 // The folder as the user can find it: the working directory spelt out when it is the one.
 std::string FolderName(const std::filesystem::path& folder) {

@@ -9,6 +9,7 @@
 #include "base/statistics_view.h"
 #include "data/database_file.h"
 #include "data/file_lookup.h"
+#include "data/polish_words.h"
 #include "data/sea_level.h"
 #include "data/sort.h"
 #include "side/statistics.h"
@@ -56,7 +57,7 @@ bool MainController::WczytajBaze() {
         if (!std::filesystem::exists(file, missing) && state_.searchedFolders().size() > 1) {
             message += " Szukano w folderach:";
             for (const std::filesystem::path& folder : state_.searchedFolders())
-                message += " „" + folder.string() + "”";
+                message += " " + PolishQuoted(folder.string());
             message += ".";
         }
         platform_.messages->showError(message);

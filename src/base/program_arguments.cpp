@@ -1,6 +1,7 @@
 #include "base/program_arguments.h"
 
 #include "data/numbers.h"
+#include "data/polish_words.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ std::optional<std::string> OptionValue(const std::vector<std::string>& args, std
 void ReadSeed(const std::string& value, ProgramArguments& arguments) {
     arguments.seed = numbers::ParseUnsigned64(value);
     if (!arguments.seed)
-        arguments.problems.push_back("Złe ziarno „" + value +
-                                     "”: podaj liczbę całkowitą od 0 do 18446744073709551615, "
+        arguments.problems.push_back("Złe ziarno " + PolishQuoted(value) +
+                                     ": podaj liczbę całkowitą od 0 do 18446744073709551615, "
                                      "np. ziarno wydrukowane na karcie pracy. Test zostanie "
                                      "wylosowany jak zwykle.");
 }
@@ -28,8 +29,8 @@ void ReadDifficulty(const std::string& value, ProgramArguments& arguments) {
         arguments.difficulty = value[0] - '0';
         return;
     }
-    arguments.problems.push_back("Zły poziom trudności „" + value +
-                                 "”: podaj 1 (łatwy), 2 (losowy) albo 3 (trudny). Obowiązuje "
+    arguments.problems.push_back("Zły poziom trudności " + PolishQuoted(value) +
+                                 ": podaj 1 (łatwy), 2 (losowy) albo 3 (trudny). Obowiązuje "
                                  "poziom wybrany w menu.");
 }
 

@@ -1,6 +1,7 @@
 #include "data/database_file.h"
 
 #include "data/database_format.h"
+#include "data/polish_words.h"
 #include "data/whole_file.h"
 
 namespace {
@@ -23,8 +24,9 @@ std::optional<int> LoadStations(const std::filesystem::path& file, StationArray&
     if (std::optional<std::string> failure = ReadWholeFile(
             file, bytes, LargestFile, "plik jest zbyt duży, by mógł być bazą stacji")) {
         if (error)
-            error->message = "Nie można wczytać bazy stacji „" + file.filename().string() +
-                             "” z folderu „" + folderOf(file) + "”: " + *failure + ".";
+            error->message = "Nie można wczytać bazy stacji " +
+                             PolishQuoted(file.filename().string()) + " z folderu " +
+                             PolishQuoted(folderOf(file)) + ": " + *failure + ".";
         return std::nullopt;
     }
     return database::ReadStations(bytes, Stacje);
