@@ -6,8 +6,8 @@
 // The climatic zone (Strefa) and climate type (Typ) of a station, after the zones taught in
 // Polish schools (Okołowicz): 1 równikowa, 2 zwrotnikowa, 3 podzwrotnikowa, 4 umiarkowana
 // ciepła, 5 umiarkowana chłodna, 6 okołobiegunowa. docs/strefy-i-typy.md states the rule in
-// words; the numbers here are that rule, shared by the database converter and the program's
-// tools.
+// words; the numbers here are that rule, shared by the database converter and aurivel-cli's
+// import.
 namespace climate {
 
 // Type numbers; the same number means the same kind of climate in every zone.
@@ -27,8 +27,9 @@ enum Typ : int {
 
 // What the rule reads: monthly mean temperatures (degrees C) and precipitation totals (mm),
 // January first, the latitude (north positive) and the altitude in metres. A highland station
-// also needs the zone of the lowland around it (the converter's lowland.h finds it), which is empty
-// on a plateau with no lowland near.
+// also needs the zone of the lowland around it (lowland::ZoneAround in data/lowland.h finds it,
+// for the converter and for aurivel-cli's import alike), which is empty on a plateau with no
+// lowland near.
 struct Station {
     std::array<double, 12> temperature{};
     std::array<double, 12> precipitation{};
