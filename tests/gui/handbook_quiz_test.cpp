@@ -2,6 +2,7 @@
 // reads in "Pomoc" is what the pupil sees.
 
 #include "gui_fixture.h"
+#include "shipped_handbook.h"
 
 #include "quiz/quiz_state.h"
 
@@ -18,11 +19,7 @@ namespace {
 
 // The words of the shipped handbook's element with that id, as the help window shows them.
 QString HandbookPassage(const std::string& id) {
-    const std::filesystem::path file =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" /
-        "Pomoc.html";
-    std::ifstream in(file, std::ios::binary);
-    const std::string html{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string html = ShippedHandbook();
     const std::size_t element = html.find("id=\"" + id + "\"");
     if (element == std::string::npos) return {};
     const std::size_t from = html.find('>', element) + 1;

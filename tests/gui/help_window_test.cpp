@@ -2,6 +2,7 @@
 // handbook or, without it, what is wrong, in Polish.
 
 #include "gui_fixture.h"
+#include "shipped_handbook.h"
 
 #include "app/help_window.h"
 
@@ -19,15 +20,6 @@
 #include <string>
 
 namespace {
-
-// The handbook the program ships, beside this test in the repository.
-std::string ShippedHandbook() {
-    const std::filesystem::path file =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" /
-        "Pomoc.html";
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class HelpKey : public ProgramFixture {
 protected:
@@ -54,7 +46,7 @@ protected:
 };
 
 TEST_F(HelpKey, F1OnTheTitleScreenShowsTheHandbook) {
-    startWithHandbook();
+    ASSERT_NO_FATAL_FAILURE(startWithHandbook());
     ASSERT_EQ(state->Tryb, 1);
     EXPECT_FALSE(help().isVisible());
     pressF1On(baza());
@@ -70,7 +62,7 @@ TEST_F(HelpKey, F1OnTheTitleScreenShowsTheHandbook) {
 // After F2 the station table has the keyboard, after F3 the main window sees keys first: F1
 // is the program's in both, and leaves the mode alone.
 TEST_F(HelpKey, F1InBrowseAndTestModes) {
-    startWithHandbook();
+    ASSERT_NO_FATAL_FAILURE(startWithHandbook());
     const struct {
         Qt::Key key;
         int mode;
@@ -91,7 +83,7 @@ TEST_F(HelpKey, F1InBrowseAndTestModes) {
 }
 
 TEST_F(HelpKey, F1InEveryOtherWindowOfTheProgram) {
-    startWithHandbook();
+    ASSERT_NO_FATAL_FAILURE(startWithHandbook());
     press(baza(), Qt::Key_F2);
     waitUntilPlaced();
     baza().menu().statistics->trigger();
@@ -114,7 +106,7 @@ TEST_F(HelpKey, F1InEveryOtherWindowOfTheProgram) {
 }
 
 TEST_F(HelpKey, F1OnTheMapInTheTestLeavesTheTestAlone) {
-    startWithHandbook();
+    ASSERT_NO_FATAL_FAILURE(startWithHandbook());
     press(baza(), Qt::Key_F3);
     waitUntilPlaced();
     const std::string grade = baza().menu().grade->text().toStdString();
@@ -146,7 +138,7 @@ TEST_F(HelpKey, F1AgainRaisesTheOpenWindowAndClosingLetsTheNextReadTheFile) {
 }
 
 TEST_F(HelpKey, TheAboutWindowsButtonOpensIt) {
-    startWithHandbook();
+    ASSERT_NO_FATAL_FAILURE(startWithHandbook());
     baza().menu().about->trigger();
     ASSERT_TRUE(program->Autor().isVisible());
     QPushButton& button = program->Autor().helpButton();
@@ -177,7 +169,7 @@ TEST_F(HelpKey, WithoutTheHandbookTheWindowSaysWhatIsWrong) {
 // Every key that some window's command answers to is in the handbook's table of keys, spelt
 // as the menus show it: a new shortcut without a word in the handbook fails here.
 TEST_F(HelpKey, EveryShortcutOfTheProgramIsInTheHandbook) {
-    startWithHandbook();
+    ASSERT_NO_FATAL_FAILURE(startWithHandbook());
     pressF1On(baza());
     const QString text = shown();
     QStringList keys;
