@@ -1,9 +1,9 @@
 #include "app/handbook.h"
 
+#include "data/error_reason.h"
 #include "data/file_lookup.h"
 #include "data/polish_words.h"
 #include "data/regular_file.h"
-#include "data/user_folder.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -32,8 +32,8 @@ std::string OpenProblemText(const RegularFile& file, const std::filesystem::path
             return "Nie ma pliku " + quotedName + " w folderze programu (" + FolderName(folder) +
                    "). Podręcznik jest instalowany razem z programem: skopiuj go tam albo "
                    "zainstaluj program ponownie.";
-        return "Nie można otworzyć pliku " + quotedName + ": " + PolishErrorReason(file.error()) +
-               ".";
+        return "Nie można otworzyć pliku " + quotedName + ": " +
+               PolishErrorReason(file.error(), FileUse::Reading) + ".";
     case OpenProblem::None:
         break;
     }
@@ -61,8 +61,8 @@ HandbookText ReadHandbook(const std::filesystem::path& folder) {
     const ssize_t read = ReadFully(file.fd(), html.data(), html.size());
     if (read < 0) {
         const int error = errno;
-        return Problem("Nie można odczytać pliku " + quotedName + ": " + PolishErrorReason(error) +
-                       ".");
+        return Problem("Nie można odczytać pliku " + quotedName + ": " +
+                       PolishErrorReason(error, FileUse::Reading) + ".");
     }
     html.resize(static_cast<std::size_t>(read));
     if (html.empty()) return Problem("Plik " + quotedName + " jest pusty.");

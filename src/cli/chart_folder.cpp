@@ -7,6 +7,7 @@
 #include "cli/file_writing.h"
 #include "cli/messages.h"
 #include "cli/progress_line.h"
+#include "data/error_reason.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -26,8 +27,8 @@ std::optional<std::string> PrepareFolder(const std::string& folder) {
     const int code = errno;
     if (code == EEXIST)
         return "nie można zapisać wykresów w " + Quoted(folder) + ": to nie jest folder.";
-    const std::string reason =
-        code == ENOENT ? "nie ma folderu, w którym miałby powstać" : FileErrorReason(code);
+    const std::string reason = code == ENOENT ? "nie ma folderu, w którym miałby powstać"
+                                              : PolishErrorReason(code, FileUse::Writing);
     return "nie można utworzyć folderu " + Quoted(folder) + ": " + reason + ".";
 }
 

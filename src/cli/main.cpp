@@ -9,6 +9,7 @@
 #include "cli/messages.h"
 #include "cli/png_image.h"
 #include "cli/run.h"
+#include "data/error_reason.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -34,10 +35,8 @@ namespace {
         ::execv(path.c_str(), argv);
         code = errno;
     }
-    const std::string reason = code == ENOENT ? "nie ma go obok tego programu"
-                               : code == EACCES
-                                   ? "brak uprawnień do uruchomienia"
-                                   : std::error_code(code, std::generic_category()).message();
+    const std::string reason =
+        code == ENOENT ? "nie ma go obok tego programu" : PolishErrorReason(code, FileUse::Running);
     cli::Report(std::cerr, std::string("nie można uruchomić programu ") + purpose + " " +
                                cli::Quoted(helper.string()) + ": " + reason + ".");
     return 1;

@@ -5,10 +5,10 @@
 #include "cli/file_writing.h"
 #include "cli/map_request.h"
 #include "cli/messages.h"
+#include "data/error_reason.h"
 #include "data/options.h"
 #include "data/options_file.h"
 
-#include <cerrno>
 #include <memory>
 #include <system_error>
 
@@ -118,10 +118,8 @@ std::optional<Failure> CheckPicture(const std::filesystem::path& picture) {
     if (status.type() == std::filesystem::file_type::not_found)
         return Failure{"nie ma " + named + "; wybierz inną mapę opcją --map."};
     if (error) {
-        const int code = error.value();
-        const std::string reason =
-            code == EACCES || code == EPERM ? "brak uprawnień do odczytu" : FileErrorReason(code);
-        return Failure{"nie można odczytać " + named + ": " + reason + "."};
+        return Failure{"nie można odczytać " + named + ": " +
+                       PolishErrorReason(error.value(), FileUse::Reading) + "."};
     }
     if (!std::filesystem::is_regular_file(status))
         return Failure{"nie można odczytać " + named + ": to nie jest zwykły plik."};

@@ -1,6 +1,7 @@
 #include "cli/picture_reading.h"
 
 #include "cli/messages.h"
+#include "data/error_reason.h"
 
 #include <QImageReader>
 #include <QString>
@@ -38,10 +39,7 @@ QImage ReadMapPicture(const std::filesystem::path& path, std::string& problem) {
     const std::string named =
         "nie można odczytać obrazu mapy " + cli::Quoted(path.filename().string());
     if (::access(path.c_str(), R_OK) != 0) {
-        problem = named + ": " +
-                  (errno == EACCES || errno == EPERM ? "brak uprawnień do odczytu"
-                                                     : "nie ma takiego pliku") +
-                  ".";
+        problem = named + ": " + PolishErrorReason(errno, FileUse::Reading) + ".";
         return {};
     }
     QImageReader::setAllocationLimit(PictureMegabytes);

@@ -7,7 +7,9 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/database_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/database_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/database_edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/error_reason.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_lookup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_replacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/great_circle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lowland.cpp
   ${CMAKE_CURRENT_LIST_DIR}/numbers.cpp

@@ -1,6 +1,5 @@
 #include "data/user_folder.h"
 
-#include <cerrno>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -16,38 +15,6 @@ bool isAbsolute(const char* path) {
 }
 
 } // namespace
-
-std::string PolishErrorReason(int error) {
-    switch (error) {
-    case ENOSPC:
-        return "brak miejsca na dysku";
-    case EDQUOT:
-        return "przekroczony przydział miejsca na dysku";
-    case EACCES:
-    case EPERM:
-        return "brak uprawnień";
-    case EROFS:
-        return "dysk jest tylko do odczytu";
-    case ENOENT:
-        return "nie ma takiego pliku ani folderu";
-    case ENOTDIR:
-        return "część ścieżki nie jest folderem";
-    case EISDIR:
-        return "to jest folder, a nie plik";
-    case EEXIST:
-        return "w tym miejscu jest już plik";
-    case EFBIG:
-        return "plik jest zbyt duży";
-    case ELOOP:
-        return "dowiązania symboliczne tworzą pętlę";
-    case ENAMETOOLONG:
-        return "nazwa jest zbyt długa";
-    case EIO:
-        return "błąd zapisu lub odczytu dysku";
-    default:
-        return "błąd systemu (" + std::error_code(error, std::generic_category()).message() + ")";
-    }
-}
 
 std::optional<fs::path> InstalledDataFolder(const fs::path& executable) {
     const fs::path bin = executable.parent_path();

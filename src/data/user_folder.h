@@ -37,6 +37,3 @@ struct DataFolders {
 DataFolders ChooseDataFolders(const std::filesystem::path& executable, const char* xdgDataHome,
                               const char* home,
                               const std::filesystem::path& schoolFolder = "/etc/aurivel");
-
-// The reason for a system error, in Polish.
-std::string PolishErrorReason(int error);

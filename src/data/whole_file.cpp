@@ -1,33 +1,17 @@
 #include "data/whole_file.h"
 
+#include "data/error_reason.h"
 #include "data/regular_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace {
 
 std::string reason(int error, const char* tooLarge) {
-    switch (error) {
-    case ENOENT:
-        return "nie ma takiego pliku";
-    case EACCES:
-    case EPERM:
-        return "brak uprawnień do odczytu";
-    case EISDIR:
-        return "to jest folder, a nie plik";
-    case ENOTDIR:
-        return "część ścieżki nie jest folderem";
-    case ELOOP:
-        return "dowiązania symboliczne tworzą pętlę";
-    case EFBIG:
-        return tooLarge;
-    default:
-        return "błąd odczytu (" + std::error_code(error, std::generic_category()).message() + ")";
-    }
+    return error == EFBIG ? tooLarge : PolishErrorReason(error, FileUse::Reading);
 }
 
 } // namespace

@@ -83,3 +83,27 @@ TEST(WholeFileWriting, ReplacesTheContentKeepsThePermissionsAndFollowsALinkOnlyW
     EXPECT_FALSE(cli::WriteWholeFile("/dev/null", "discarded"));
     EXPECT_EQ(Entries(out), 4u) << "stary, nowy, link and the folder; no temporary file";
 }
+
+// aurivel-cli sets no locale: the system's own words would be English.
+TEST(WholeFileWriting, EveryReasonIsGivenInPolish) {
+    TempFolder out;
+    const std::string path = (out / (std::string(250, 'n') + ".png")).string();
+    const auto error = cli::WriteWholeFile(path, "x");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, "nie można zapisać pliku „" + path + "”: nazwa jest zbyt długa.");
+    EXPECT_EQ(Entries(out), 0u);
+}
+
+// Root writing into a teacher's or a pupil's folder leaves their files theirs.
+TEST(WholeFileWriting, AReplacedFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    TempFolder out;
+    out.write("karta.pdf", "the teacher's old sheet");
+    ASSERT_EQ(::chown((out / "karta.pdf").c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(cli::WriteWholeFile((out / "karta.pdf").string(), "new sheet"));
+    struct stat info {};
+    ASSERT_EQ(::stat((out / "karta.pdf").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(out.read("karta.pdf"), "new sheet");
+}

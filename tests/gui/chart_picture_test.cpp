@@ -155,7 +155,7 @@ TEST_F(ChartPictures, AFailedSaveSaysWhyAndKeepsTheOldFile) {
         const char* reason;
         rlim_t sizeLimit; // 0: none
     } cases[] = {
-        {"brak/obraz.png", "nie istnieje", 0},
+        {"brak/obraz.png", "nie ma takiego folderu", 0},
         {"plik/obraz.png", "nie jest folderem", 0},
         {"stary.png", "zapis na dysk się nie powiódł", 64},
     };
