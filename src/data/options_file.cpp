@@ -1,5 +1,6 @@
 #include "data/options_file.h"
 
+#include "data/file_replacement.h"
 #include "data/regular_file.h"
 
 #include <algorithm>
@@ -43,20 +44,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Symbolic links are followed to the file they name, so that the link the user made stays a
-// link and its target gets the bytes. nullopt for a loop or a link that cannot be read.
-std::optional<fs::path> followLinks(fs::path file) {
-    for (int depth = 0; depth < 40; ++depth) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(file, error))) return file;
-        fs::path target = fs::read_symlink(file, error);
-        if (error) return std::nullopt;
-        // Relative to the link's folder; the system resolves ".." from there as well.
-        file = target.is_absolute() ? target : file.parent_path() / target;
-    }
-    return std::nullopt;
-}
-
 // A teacher locks the options by taking the write permission away. That is read from the
 // mode bits, not only asked of the system, since root may write anything: the file is read-
 // only when nobody has the write bit, or when it belongs to the running user and the owner's
@@ -67,54 +54,21 @@ bool isReadOnly(const fs::path& file, const struct stat& info) {
     return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
-enum class Replacement { Saved, Failed, Impossible };
-
-// Gives the new file the owner, group and mode of the one it replaces, or those of a plain new
-// file; false when it cannot be made to look like the old one.
-bool matchOldFile(int fd, const struct stat* old) {
-    if (!old) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return ::fchmod(fd, 0666 & ~mask) == 0;
-    }
-    struct stat made {};
-    if (::fstat(fd, &made) != 0) return false;
-    if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
-        ::fchown(fd, old->st_uid, old->st_gid) != 0)
-        return false;
-    return ::fchmod(fd, old->st_mode & 07777) == 0;
+// What an options file is; nothing else is ever written through a link.
+bool readsAsOptions(const struct stat& info) {
+    return S_ISREG(info.st_mode) && info.st_size == static_cast<off_t>(TKonfiguracja::Size);
 }
 
-// The whole record goes to a temporary file beside the target, which then takes its name: a
-// crash leaves either the old file or the new one. Impossible when the folder allows no new
-// file there or no renaming; the old file is then untouched.
-Replacement replaceWhole(const fs::path& target, const struct stat* old,
-                         const TKonfiguracja& record) {
-    std::string temporary = target.string() + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return Replacement::Impossible;
-    if (!matchOldFile(fd, old)) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return Replacement::Impossible;
-    }
-    bool written = WriteFully(fd, record.bytes.data(), record.bytes.size()) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written) {
-        ::unlink(temporary.c_str());
-        return Replacement::Failed;
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return Replacement::Impossible;
-    }
-    return Replacement::Saved;
-}
-
-// The 12 bytes over the start of the file itself, which is then cut to them.
-bool writeInPlace(const fs::path& target, bool existed, const TKonfiguracja& record) {
-    RegularFile out(target, O_WRONLY | O_CREAT);
+// The 12 bytes over the start of the file itself, which is then cut to them. The file is
+// looked at again once open, where nothing can change it into another: one with other names
+// is written only while it reads as options.
+bool writeInPlace(const fs::path& target, bool existed, bool onlyOptions,
+                  const TKonfiguracja& record) {
+    RegularFile out(target, O_WRONLY | O_CREAT | O_NOFOLLOW);
     if (!out.isOpen()) return false;
+    struct stat now {};
+    if (::fstat(out.fd(), &now) != 0) return false;
+    if ((onlyOptions || now.st_nlink > 1) && now.st_size != 0 && !readsAsOptions(now)) return false;
     bool ok = WriteFully(out.fd(), record.bytes.data(), record.bytes.size()) &&
               ::ftruncate(out.fd(), static_cast<off_t>(record.bytes.size())) == 0 &&
               ::fsync(out.fd()) == 0;
@@ -142,23 +96,38 @@ std::optional<TKonfiguracja> ReadOptionsFile(const std::filesystem::path& file) 
 }
 
 bool WriteOptionsFile(const std::filesystem::path& file, const TKonfiguracja& record) {
-    const std::optional<fs::path> target = followLinks(file);
+    std::error_code error;
+    const bool link = fs::is_symlink(fs::symlink_status(file, error));
+    const std::optional<fs::path> target = FinalTarget(file);
     if (!target) return false;
     struct stat info {};
     const bool exists = ::stat(target->c_str(), &info) == 0;
     if (!exists && errno != ENOENT) return false;
     if (exists && (!S_ISREG(info.st_mode) || isReadOnly(*target, info))) return false;
+    // A link leads to the options only where they are; root following one to a file of
+    // another kind would cut it to 12 bytes.
+    if (link && (!exists || !readsAsOptions(info))) return false;
 
-    // A file with other names (hard links) is written in place, so that they all see it.
-    if (!exists || info.st_nlink == 1) {
-        switch (replaceWhole(*target, exists ? &info : nullptr, record)) {
-        case Replacement::Saved:
-            return true;
-        case Replacement::Failed:
-            return false;
-        case Replacement::Impossible:
-            break;
-        }
+    // A file with other names (hard links) is written in place, so that they all see it;
+    // unless it is no options file, when this name gets one of its own and the others keep
+    // their bytes.
+    const bool shared = exists && info.st_nlink > 1;
+    if (shared && readsAsOptions(info)) return writeInPlace(*target, exists, true, record);
+    const auto failure =
+        ReplaceFile(*target, std::string_view(reinterpret_cast<const char*>(record.bytes.data()),
+                                              record.bytes.size()));
+    if (!failure) return true;
+    switch (failure->step) {
+    case ReplaceStep::Checking:
+    case ReplaceStep::Writing:
+        return false;
+    case ReplaceStep::Folder:
+    case ReplaceStep::Temporary:
+    case ReplaceStep::Likeness:
+    case ReplaceStep::Renaming:
+        // No new file can take the name there: the old one is written over.
+        break;
     }
-    return writeInPlace(*target, exists, record);
+    if (shared) return false;
+    return writeInPlace(*target, exists, link, record);
 }

@@ -53,12 +53,15 @@ std::optional<TKonfiguracja> OptionsFromBytes(std::span<const std::uint8_t> byte
 // regular file at all (a folder, FIFO or device, which is never waited on).
 std::optional<TKonfiguracja> ReadOptionsFile(const std::filesystem::path& file);
 
-// Writes the 12 bytes as the whole file. Where the folder allows, they go to a temporary file
-// beside it, which then takes the file's name with the old file's owner, group and mode, so
-// that the file is replaced whole or not at all; where it does not (no new file can be made
-// there), and for a file with several hard links, the bytes are written over the file itself,
-// which is cut to 12 bytes. A symbolic link is followed and its target written. False when
-// the writing failed, and, with nothing touched, for something that is not a regular file and
-// for a read-only file: nobody has the write bit, or the running user owns it without the
-// owner's write bit (so that it binds root too), or the system refuses this user the writing.
+// Writes the 12 bytes as the whole file. Where the folder allows, they replace it whole
+// (ReplaceFile: a temporary file beside it takes its name, with the old file's owner, group and
+// mode); where it does not (no new file can be made there, or it could not keep the old file's
+// owner), and for a file with several hard links, the bytes are written over the file itself,
+// which is cut to 12 bytes. A symbolic link is followed and its target written, but only a
+// target that reads as options, a regular file of 12 bytes: a link to a missing file or to any
+// other is left alone, and so is the file another hard link names when it is not 12 bytes long
+// (this name then gets a file of its own). False when the writing failed, and, with nothing
+// touched, for something that is not a regular file, for such a link, and for a read-only
+// file: nobody has the write bit, or the running user owns it without the owner's write bit
+// (so that it binds root too), or the system refuses this user the writing.
 bool WriteOptionsFile(const std::filesystem::path& file, const TKonfiguracja& record);

@@ -247,27 +247,64 @@ TEST_F(OptionsFile, ASymbolicLinkStaysALinkAndItsTargetGetsTheBytes) {
     const fs::path target = folder / "shared" / "Opcje.bin";
     TKonfiguracja k = DefaultOptions();
     k[TKonfiguracja::Map] = 2;
-    for (bool targetExists : {true, false}) {
-        for (const fs::path& link : {fs::path("shared/Opcje.bin"), target}) {
-            fs::remove(file);
-            fs::remove(target);
-            if (targetExists) folder.write("shared/Opcje.bin", OptionsBytesWith(3, 1) + "more");
-            fs::create_symlink(link, file);
+    for (const fs::path& link : {fs::path("shared/Opcje.bin"), target}) {
+        fs::remove(file);
+        folder.write("shared/Opcje.bin", OptionsBytesWith(3, 1));
+        fs::create_symlink(link, file);
 
-            EXPECT_TRUE(ZapiszKonfiguracje(file, k)) << link << targetExists;
-            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file))) << link;
-            EXPECT_EQ(fs::read_symlink(file), link);
-            EXPECT_EQ(folder.read("shared/Opcje.bin"), Bytes(k)) << link << targetExists;
-            EXPECT_EQ(ReadOptionsFile(file), k);
-            EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"Konf.bin", "shared"}));
-            EXPECT_EQ(Names(folder / "shared"), std::set<std::string>{"Opcje.bin"});
-        }
+        EXPECT_TRUE(ZapiszKonfiguracje(file, k)) << link;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file))) << link;
+        EXPECT_EQ(fs::read_symlink(file), link);
+        EXPECT_EQ(folder.read("shared/Opcje.bin"), Bytes(k)) << link;
+        EXPECT_EQ(ReadOptionsFile(file), k);
+        EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"Konf.bin", "shared"}));
+        EXPECT_EQ(Names(folder / "shared"), std::set<std::string>{"Opcje.bin"});
     }
 
     // A locked target is left alone like a locked file.
     ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
     EXPECT_FALSE(ZapiszKonfiguracje(file, DefaultOptions()));
     EXPECT_EQ(folder.read("shared/Opcje.bin"), Bytes(k));
+}
+
+// Run as root, one F7 once cut a root-only file the link named to 12 bytes. Through a link
+// only an options file, a regular file of 12 bytes, is written; nothing is made at the end of
+// a link either.
+TEST_F(OptionsFile, ALinkToAnythingButAnOptionsFileIsNeverWrittenThrough) {
+    fs::create_directory(folder / "etc");
+    const std::string text = "root:x:0:0:root:/root:/bin/bash\n";
+    struct Case {
+        const char* kind;
+        std::optional<std::string> bytes; // nullopt: no file at the link's end
+    } cases[] = {
+        {"a text file", text},
+        {"an options file and more", OptionsBytesWith(3, 1) + "more"},
+        {"a short file", std::string("\x01\x02", 2)},
+        {"an empty file", std::string()},
+        {"nothing", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        fs::remove(file);
+        fs::remove(folder / "etc" / "shadow");
+        if (c.bytes) {
+            folder.write("etc/shadow", *c.bytes);
+            ASSERT_EQ(::chmod((folder / "etc" / "shadow").c_str(), 0600), 0);
+        }
+        fs::create_symlink(folder / "etc" / "shadow", file);
+
+        // The program reads the defaults and tries to write them at start-up, then saves F7.
+        TKonfiguracja k = ReadOptionsOrDefaults(file);
+        k[TKonfiguracja::Map] = 2;
+        EXPECT_FALSE(ZapiszKonfiguracje(file, k)) << c.kind;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file))) << c.kind;
+        if (c.bytes)
+            EXPECT_EQ(folder.read("etc/shadow"), *c.bytes) << c.kind;
+        else
+            EXPECT_FALSE(fs::exists(folder / "etc" / "shadow")) << c.kind;
+        EXPECT_EQ(Names(folder / "etc"),
+                  c.bytes ? std::set<std::string>{"shadow"} : std::set<std::string>{})
+            << c.kind;
+    }
 }
 
 // No temporary file fits beside a name this long: the system's limit on a name's length holds
@@ -314,6 +351,15 @@ TEST_F(OptionsFile, AFileWithAnotherNameIsWrittenSoBothNamesSeeIt) {
     EXPECT_EQ(folder.read("Konf.bin"), OptionsBytesWith(1, 3));
     EXPECT_EQ(folder.read("copy.bin"), OptionsBytesWith(1, 3));
     EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"Konf.bin", "copy.bin"}));
+
+    // Another name of a file that is no options file keeps its bytes; this one gets its own.
+    fs::remove(file);
+    folder.write("notes.txt", "a teacher's notes, longer than twelve bytes");
+    fs::create_hard_link(folder / "notes.txt", file);
+    EXPECT_TRUE(ZapiszKonfiguracje(file, DefaultOptions()));
+    EXPECT_EQ(folder.read("Konf.bin"), DefaultOptionsBytes());
+    EXPECT_EQ(folder.read("notes.txt"), "a teacher's notes, longer than twelve bytes");
+    EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"Konf.bin", "copy.bin", "notes.txt"}));
 }
 
 // A FIFO would hold the program before its first window if it were opened like a file; a
