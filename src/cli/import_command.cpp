@@ -64,7 +64,9 @@ int RunImport(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
     const std::unique_ptr<Database> database = DatabaseFolders(line.data.value_or(""));
     EditedDatabase target;
-    if (auto failure = OpenForEditing(*database, target)) return Fail(err, *failure);
+    if (auto failure =
+            OpenForEditing(*database, target, line.dryRun ? Editing::DryRun : Editing::Change, err))
+        return Fail(err, *failure);
     const int loaded = database::ReadStations(target.bytes, database->Stacje);
     const station_import::Plan plan = station_import::PlanImport(
         table, std::span(&database->Stacje[1], loaded), database::StationCount(target.bytes));

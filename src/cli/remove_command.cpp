@@ -16,7 +16,9 @@ namespace cli {
 int RunRemove(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const std::unique_ptr<Database> database = DatabaseFolders(line.data.value_or(""));
     EditedDatabase edited;
-    if (auto failure = OpenForEditing(*database, edited)) return Fail(err, *failure);
+    if (auto failure =
+            OpenForEditing(*database, edited, line.dryRun ? Editing::DryRun : Editing::Change, err))
+        return Fail(err, *failure);
     if (edited.read.empty())
         return Fail(err, {"nie ma bazy stacji " + Quoted(edited.file.string()) + "."});
     database->LiczbaStacji = database::ReadStations(edited.bytes, database->Stacje);

@@ -18,6 +18,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -168,6 +170,47 @@ TEST(CliImport, AFullDiskLeavesTheDatabaseAsItWas) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(data.read("Baza.txt"), before);
     EXPECT_TRUE(r.err.ends_with("Baza pozostała bez zmian.\n")) << r.err;
+}
+
+// The backup is written only together with the new database: a failed import keeps the older
+// backup, as the message says the database stayed as it was.
+TEST(CliImport, AFailedImportKeepsTheOlderBackup) {
+    DataFolder data;
+    data.write("nasze.csv", header() + row("Nowy Targ"));
+    data.write("Baza.txt.bak", "the backup of last week");
+    const auto before = Snapshot(data);
+    Result r;
+    {
+        const FileSizeLimit nearlyFull(data.read("Baza.txt").size() + 100);
+        r = RunIn(data, {"import", (data / "nasze.csv").string()});
+    }
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.ends_with("Baza pozostała bez zmian.\n")) << r.err;
+    EXPECT_TRUE(Snapshot(data) == before)
+        << "the backup or the database changed, or a file was left";
+}
+
+// Root editing a pupil's folder: the database and its new backup stay the pupil's, so that
+// the pupil's own next command may replace them.
+TEST(CliImport, TheDatabaseAndItsBackupKeepTheirOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    DataFolder data;
+    data.write("nasze.csv", header() + row("Nowy Targ"));
+    ASSERT_EQ(::chown(data.path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown((data / "Baza.txt").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod((data / "Baza.txt").c_str(), 0640), 0);
+    const Result r = RunIn(data, {"import", (data / "nasze.csv").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Result removed = RunIn(data, {"remove", "Stacja"});
+    ASSERT_EQ(removed.status, 0) << removed.err;
+    for (const char* name : {"Baza.txt", "Baza.txt.bak"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat((data / name).c_str(), &info), 0) << name;
+        EXPECT_EQ(info.st_uid, 65534u) << name;
+        EXPECT_EQ(info.st_gid, 65534u) << name;
+        EXPECT_EQ(info.st_mode & 07777, 0640u) << name;
+    }
+    EXPECT_FALSE(data.exists("Baza.txt.lock")) << "the lock file stays only while it is held";
 }
 
 TEST(CliImport, ProblemsWithTheTableFileAreNamed) {
