@@ -1,6 +1,7 @@
 #include "cli/database.h"
 
 #include "app/handbook.h"
+#include "cli/database_lock.h"
 #include "cli/messages.h"
 #include "data/cp1250.h"
 #include "data/database_file.h"
@@ -20,15 +21,26 @@ namespace cli {
 
 namespace {
 
+// The place a name would be written: absolute, links resolved as far as they exist. A
+// relative name none of whose parts exists yet ("Konf.bin" in a folder without one) is made
+// absolute first, or it would stay as it is and be compared as if it were nowhere.
+std::optional<std::filesystem::path> Place(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(path.empty() ? std::filesystem::path(".") : path, error);
+    if (error) return std::nullopt;
+    std::filesystem::path place = std::filesystem::weakly_canonical(absolute, error);
+    if (error) return std::nullopt;
+    return place;
+}
+
 // Whether two names lead to one file, or would once the first is written. A file the folder
 // lacks (no "Konf.bin" yet) must not be made from the output either.
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code error;
     if (std::filesystem::equivalent(a, b, error)) return true;
-    const std::filesystem::path placeA = std::filesystem::weakly_canonical(a, error);
-    if (error) return false;
-    const std::filesystem::path placeB = std::filesystem::weakly_canonical(b, error);
-    return !error && placeA == placeB;
+    const std::optional<std::filesystem::path> placeA = Place(a);
+    return placeA && placeA == Place(b);
 }
 
 } // namespace
@@ -96,11 +108,14 @@ std::unique_ptr<Database> LoadDatabase(const std::filesystem::path& folder, std:
 namespace {
 
 // Every file the program reads from its data folder: the database, the options, the maps, the
-// title and stand-in pictures, the grades' pictures and tunes, the sounds, the handbook.
+// title and stand-in pictures, the grades' pictures and tunes, the sounds, the handbook; and
+// the files it keeps beside the database, its backup and its lock.
 std::vector<std::string> ProgramFileNames() {
     std::vector<std::string> names = {
         DatabaseFileName, OptionsFileName, "czolo.bmp", StandByPhotograph, HandbookFileName,
         "start.wav",      "Przeg.wav",     "wskaz.wav", "5.mid",           "6.mid"};
+    names.push_back(std::string(DatabaseFileName) + ".bak");
+    names.push_back(DatabaseLockName());
     for (std::string_view sound : {quiz_texts::StartSound, quiz_texts::CorrectSound,
                                    quiz_texts::WrongSound, quiz_texts::TakenSlotSound})
         names.emplace_back(sound);
@@ -127,19 +142,11 @@ std::vector<std::string> ReadNames(const Database& database) {
     return names;
 }
 
-// The folder as the output's own folder would be written: absolute, links resolved.
-std::filesystem::path Place(const std::filesystem::path& path) {
-    std::error_code error;
-    std::filesystem::path place =
-        std::filesystem::weakly_canonical(path.empty() ? std::filesystem::path(".") : path, error);
-    return error ? path : place;
-}
-
 } // namespace
 
 std::optional<std::string> ReplacesProgramFile(const Database& database,
                                                const std::string& output) {
-    const std::filesystem::path target = Place(output);
+    const std::filesystem::path target = Place(output).value_or(output);
     bool inDataFolder = false;
     for (const std::filesystem::path& place : database.folders())
         inDataFolder = inDataFolder || target.parent_path() == Place(place);

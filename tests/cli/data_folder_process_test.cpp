@@ -1,6 +1,6 @@
 // The real aurivel-cli in the data folder as its working directory, as a teacher runs it: what
-// it does to the folder's own files. Two commands that change the database at once both keep
-// their changes.
+// it does to the folder's own files. Nothing the program reads is ever an output, and two
+// commands that change the database at once both keep their changes.
 #include "data/cp1250.h"
 #include "data/database_file.h"
 #include "data/database_format.h"
@@ -68,6 +68,42 @@ private:
 };
 
 } // namespace
+
+// The program looks its files up under any case of their letters, so a bare name in the
+// working folder is the program's file whether or not it is there yet, and whatever its case.
+TEST(CliDataFolderProcess, NoBareNameOfAProgramsFileIsEverTheOutput) {
+    DataFolder data; // no Konf.bin, no maps, no handbook, no photographs
+    const auto before = Snapshot(data);
+    struct Case {
+        std::vector<std::string> args;
+        const char* file; // the program's file it would replace; nullptr: allowed
+    } cases[] = {
+        {{"chart", "1", "--size", "20x20", "-o", "Konf.bin"}, "Konf.bin"},
+        {{"chart", "1", "--size", "20x20", "-o", "./Konf.bin"}, "Konf.bin"},
+        {{"chart", "1", "--size", "20x20", "-o", "BAZA.TXT"}, "Baza.txt"},
+        {{"chart", "1", "--size", "20x20", "-o", "MAPA2.BMP"}, "mapa2.bmp"},
+        {{"chart", "1", "--size", "20x20", "-o", "pomoc.HTML"}, "Pomoc.html"},
+        {{"chart", "1", "--size", "20x20", "-o", "Łódź.bmp"}, "Łódź.bmp"},
+        {{"chart", "1", "--size", "20x20", "-o", "ZAKOPANE.BMP"}, "Zakopane.bmp"},
+        {{"chart", "1", "--size", "20x20", "-o", "Baza.txt.bak"}, "Baza.txt.bak"},
+        {{"export", "1", "-o", "mapa3.BMP"}, "mapa3.bmp"},
+        {{"import", "--template", "-o", "czolo.BMP"}, "czolo.bmp"},
+        {{"chart", "1", "--size", "20x20", "-o", "wykres.png"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string& output = c.args.back();
+        const Outcome r = RunCli(c.args, data.path());
+        if (!c.file) {
+            EXPECT_EQ(r.status, 0) << output << ": " << r.err;
+            std::filesystem::remove(data / output);
+            continue;
+        }
+        EXPECT_EQ(r.status, 1) << output;
+        EXPECT_EQ(r.err, "aurivel-cli: plik wynikowy „" + output + "” zastąpiłby plik programu „" +
+                             c.file + "”; podaj inną nazwę.\n");
+    }
+    EXPECT_TRUE(Snapshot(data) == before) << "a file of the program was written";
+}
 
 // The test holds the database as a command that changes it does, and replaces it meanwhile:
 // an import started then waits, and adds its station to what the holder left.
