@@ -116,15 +116,14 @@ std::optional<Failure> WorksheetDifficulty(const CommandLine& line, const Databa
 
 namespace {
 
-// Draws the pages into a PDF and writes it as path.
-std::optional<Failure> WriteWorksheetFile(const Environment& environment,
-                                          const WorksheetRequest& request, const std::string& path,
-                                          std::ostream& err) {
+// Draws the pages into a PDF to be written as path.
+std::optional<Failure> DrawWorksheetFile(const Environment& environment,
+                                         const WorksheetRequest& request, const std::string& path,
+                                         std::vector<OutputFile>& files, std::ostream& err) {
     const DrawnFile drawn = environment.drawWorksheet(request);
     if (!drawn.bytes) return Failure{drawn.problem};
     if (!drawn.problem.empty()) Report(err, "uwaga: " + drawn.problem);
-    if (auto error = WriteWholeFile(path, WithoutCreationDate(*drawn.bytes)))
-        return Failure{error->message};
+    files.push_back({path, WithoutCreationDate(*drawn.bytes)});
     return std::nullopt;
 }
 
@@ -167,13 +166,16 @@ int RunWorksheet(const CommandLine& line, std::ostream& out, std::ostream& err,
                              MakeWorksheetLayout(),
                              line.key ? WorksheetPages::Sheets : WorksheetPages::SheetsAndKeys,
                              SheetMap(*database, err)};
-    if (auto failure = WriteWorksheetFile(environment, request, *line.output, err))
+    // The sheets and their keys are one piece of work: both files are written, or neither.
+    std::vector<OutputFile> files;
+    if (auto failure = DrawWorksheetFile(environment, request, *line.output, files, err))
         return Fail(err, *failure);
     if (line.key) {
         request.pages = WorksheetPages::Keys;
-        if (auto failure = WriteWorksheetFile(environment, request, *line.key, err))
+        if (auto failure = DrawWorksheetFile(environment, request, *line.key, files, err))
             return Fail(err, *failure);
     }
+    if (auto error = WriteWholeFiles(files)) return Fail(err, {error->message});
     // A seed reprints the same sheet; each stands on its sheet too.
     out << SeedList(request.sheets);
     return 0;

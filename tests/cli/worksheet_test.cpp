@@ -525,6 +525,26 @@ TEST(CliWorksheet, VariantsKeysAndThePrintLookReachThePdfStep) {
     EXPECT_TRUE(Snapshot(none).empty());
 }
 
+// The sheets and their keys are one piece of work: when the keys cannot be written, the sheets
+// are not either, and files of those names stay as they were.
+TEST(CliWorksheet, SheetsAndKeysAreWrittenBothOrNeither) {
+    WorksheetFolder data;
+    TempFolder out;
+    const std::string pdf = (out / "karty.pdf").string();
+    std::vector<DrawnSheet> drawn;
+    for (bool oldSheets : {false, true}) {
+        if (oldSheets) out.write("karty.pdf", "last lesson's sheets");
+        const auto before = Snapshot(out);
+        const Result r =
+            RunIn(data, {"worksheet", "--key", (out / "brak" / "klucz.pdf").string(), "-o", pdf},
+                  SheetEnvironment(drawn));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("klucz.pdf”: nie ma takiego folderu."), std::string::npos) << r.err;
+        EXPECT_TRUE(Snapshot(out) == before) << "the sheets were written without their keys";
+    }
+}
+
 TEST(CliWorksheet, WithoutItsMapPictureTheSheetGoesWithoutAMapAndSaysSo) {
     WorksheetFolder data;
     std::filesystem::remove(data / "mapa2.bmp");
