@@ -1,7 +1,9 @@
 #include "data/polish_words.h"
 
+#include "data/utf8.h"
+
 std::string PolishQuoted(std::string_view text) {
-    return "„" + std::string(text) + "”";
+    return "„" + Excerpt(text, LongestQuote) + "”";
 }
 
 std::string PolishCount(std::size_t n, const char* one, const char* few, const char* many) {

@@ -1,4 +1,5 @@
 #include "data/cp1250.h"
+#include "data/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -31,4 +32,15 @@ TEST(Cp1250, WhatTheCodePageCannotHoldIsReplaced) {
     EXPECT_EQ(cp1250::FromUtf8("a\xC3"), "a?");            // cut-off sequence
     EXPECT_EQ(cp1250::FromUtf8("\xC0\x80"), "?");          // overlong NUL
     EXPECT_EQ(cp1250::FromUtf8("\xED\xA0\x80", '#'), "#"); // surrogate
+}
+
+TEST(Cp1250, TheFiveUnusedBytesReachATerminalAsVisibleMarks) {
+    // They map to C1 controls; U+009B alone would start an escape sequence on some terminals.
+    EXPECT_EQ(TerminalText(cp1250::ToUtf8("A\x81\x83\x88\x90\x98Z")),
+              "A\\x81\\x83\\x88\\x90\\x98Z");
+    std::string all;
+    for (int b = 0x20; b < 256; ++b)
+        if (b != 0x7F && b != 0x81 && b != 0x83 && b != 0x88 && b != 0x90 && b != 0x98)
+            all += static_cast<char>(b);
+    EXPECT_EQ(TerminalText(cp1250::ToUtf8(all)), cp1250::ToUtf8(all));
 }
