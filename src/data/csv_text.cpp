@@ -49,60 +49,75 @@ Text Decode(std::string_view bytes) {
     return {cp1250::ToUtf8(bytes), Encoding::Cp1250};
 }
 
-std::vector<Record> SplitRecords(std::string_view text, char separator) {
-    std::vector<Record> records;
-    int line = 1;
-    std::size_t i = 0;
-    // A line end: CR LF, CR or LF; gives its length at i, 0 when there is none.
-    const auto lineEnd = [&](std::size_t at) -> std::size_t {
-        if (text[at] == '\r') return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
-        return text[at] == '\n' ? 1 : 0;
-    };
-    while (i < text.size()) {
-        Record record;
-        record.line = line;
-        std::string field;
-        bool quoted = false;
-        bool recordEnded = false;
-        while (i < text.size() && !recordEnded) {
-            const char c = text[i];
-            if (quoted) {
-                if (c == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"') {
-                        field += '"';
-                        i += 2;
-                    } else {
-                        quoted = false;
-                        ++i;
-                    }
-                } else if (const std::size_t end = lineEnd(i)) {
-                    field += '\n';
-                    ++line;
-                    i += end;
+// A line end at the position: CR LF, CR or LF; its length, 0 when there is none.
+std::size_t RecordReader::lineEnd(std::size_t at) const {
+    if (text_[at] == '\r') return at + 1 < text_.size() && text_[at + 1] == '\n' ? 2 : 1;
+    return text_[at] == '\n' ? 1 : 0;
+}
+
+void RecordReader::add(Record& record, std::string& field) {
+    if (record.fields.size() < MostFields) {
+        record.fields.push_back(std::move(field));
+    } else {
+        ++record.moreFields;
+        record.moreFilled = record.moreFilled || field.find_first_not_of(' ') != std::string::npos;
+    }
+    field.clear();
+}
+
+bool RecordReader::next(Record& record) {
+    if (pos_ >= text_.size()) return false;
+    record.line = line_;
+    record.fields.clear();
+    record.moreFields = 0;
+    record.moreFilled = false;
+    std::string field;
+    bool quoted = false;
+    bool recordEnded = false;
+    while (pos_ < text_.size() && !recordEnded) {
+        const char c = text_[pos_];
+        if (quoted) {
+            if (c == '"') {
+                if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
+                    field += '"';
+                    pos_ += 2;
                 } else {
-                    field += c;
-                    ++i;
+                    quoted = false;
+                    ++pos_;
                 }
-            } else if (c == '"') {
-                quoted = true;
-                ++i;
-            } else if (c == separator) {
-                record.fields.push_back(std::move(field));
-                field.clear();
-                ++i;
-            } else if (const std::size_t end = lineEnd(i)) {
-                ++line;
-                i += end;
-                recordEnded = true;
+            } else if (const std::size_t end = lineEnd(pos_)) {
+                field += '\n';
+                ++line_;
+                pos_ += end;
             } else {
                 field += c;
-                ++i;
+                ++pos_;
             }
+        } else if (c == '"') {
+            quoted = true;
+            ++pos_;
+        } else if (c == separator_) {
+            add(record, field);
+            ++pos_;
+        } else if (const std::size_t end = lineEnd(pos_)) {
+            ++line_;
+            pos_ += end;
+            recordEnded = true;
+        } else {
+            field += c;
+            ++pos_;
         }
-        record.fields.push_back(std::move(field));
-        record.unclosedQuote = quoted;
-        records.push_back(std::move(record));
     }
+    add(record, field);
+    record.unclosedQuote = quoted;
+    return true;
+}
+
+std::vector<Record> SplitRecords(std::string_view text, char separator) {
+    std::vector<Record> records;
+    RecordReader reader(text, separator);
+    for (Record record; reader.next(record);)
+        records.push_back(record);
     return records;
 }
 

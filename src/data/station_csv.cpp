@@ -117,9 +117,8 @@ std::int64_t inUnits(const Decimal& d, int places) {
 // Reads one row's cells into a station, collecting the faults.
 class RowReader {
 public:
-    RowReader(const csv::Record& record, const std::vector<std::string>& header,
-              std::vector<Fault>& faults)
-        : record_(record), header_(header), faults_(faults) {}
+    RowReader(const csv::Record& record, const std::vector<std::string>& header, Table& table)
+        : record_(record), header_(header), table_(table) {}
 
     std::optional<Row> read() {
         Row row;
@@ -154,8 +153,8 @@ private:
     void fault(int column, std::string what) {
         failed_ = true;
         const std::size_t k = static_cast<std::size_t>(column - 1);
-        faults_.push_back(
-            {record_.line, column, k < header_.size() ? header_[k] : "", std::move(what)});
+        AddFault(table_.faults, table_.moreFaults,
+                 {record_.line, column, k < header_.size() ? header_[k] : "", std::move(what)});
     }
 
     std::string_view cell(int column) const {
@@ -170,11 +169,10 @@ private:
             if (required) fault(column, "brak nazwy stacji.");
             return required ? std::nullopt : std::optional<std::string>("");
         }
-        for (char c : value)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-                fault(column, std::string(what) + " zawiera koniec wiersza albo znak sterujący.");
-                return std::nullopt;
-            }
+        if (HasControl(value)) {
+            fault(column, std::string(what) + " zawiera koniec wiersza albo znak sterujący.");
+            return std::nullopt;
+        }
         if (column == NameColumn && value.find_first_of("/\\") != std::string_view::npos) {
             fault(column, "nazwa nie może zawierać „/” ani „\\”: z nazwy powstaje nazwa pliku "
                           "zdjęcia stacji.");
@@ -252,7 +250,7 @@ private:
 
     const csv::Record& record_;
     const std::vector<std::string>& header_;
-    std::vector<Fault>& faults_;
+    Table& table_;
     bool failed_ = false;
 };
 
@@ -260,6 +258,12 @@ bool blank(const csv::Record& record) {
     for (const std::string& field : record.fields)
         if (!trimmed(field).empty()) return false;
     return true;
+}
+
+// How many fields a record has: kept, those left after the empty ones at its end, or all of
+// them when one past csv::MostFields is filled.
+std::size_t Width(const csv::Record& record, std::size_t kept) {
+    return record.moreFilled ? record.fields.size() + record.moreFields : kept;
 }
 
 // Spreadsheets write empty cells past the last filled column of some rows.
@@ -274,7 +278,8 @@ std::string separatorName(char separator) {
 
 // A row of the wrong width: what went wrong, as far as it shows.
 std::string widthFault(const csv::Record& record, std::size_t expected, char separator) {
-    std::string text = columns(record.fields.size()) + " zamiast " + std::to_string(expected);
+    std::string text =
+        columns(Width(record, record.fields.size())) + " zamiast " + std::to_string(expected);
     std::string joined;
     for (std::size_t k = 0; k < record.fields.size(); ++k)
         joined += (k ? std::string(1, separator) : "") + record.fields[k];
@@ -311,11 +316,18 @@ std::string ColumnLetters(int column) {
     return letters;
 }
 
+void AddFault(std::vector<Fault>& faults, std::size_t& more, Fault fault) {
+    if (faults.size() < KeptFaults)
+        faults.push_back(std::move(fault));
+    else
+        ++more;
+}
+
 std::string Describe(const Fault& f) {
     std::string where = "wiersz " + std::to_string(f.line);
     if (f.column > 0) {
         where += ", kolumna " + ColumnLetters(f.column);
-        if (!f.columnName.empty()) where += " (" + f.columnName + ")";
+        if (!f.columnName.empty()) where += " (" + Excerpt(f.columnName, LongestQuote) + ")";
     }
     return where + ": " + f.text;
 }
@@ -326,45 +338,47 @@ Table Read(std::string_view bytes, bool tabs) {
     table.encoding = text.encoding;
     const char separator = tabs ? '\t' : csv::SeparatorOf(csv::FirstLine(text.utf8));
     table.separator = separator ? separator : ';';
-    std::vector<csv::Record> records = csv::SplitRecords(text.utf8, table.separator);
-    std::size_t first = 0;
-    while (first < records.size() && blank(records[first]))
-        ++first;
-    if (first == records.size()) {
+    csv::RecordReader records(text.utf8, table.separator);
+    csv::Record record;
+    bool found = records.next(record);
+    while (found && blank(record))
+        found = records.next(record);
+    if (!found) {
         table.faults.push_back({1, 0, "", "plik nie ma ani nagłówka, ani wierszy ze stacjami."});
         return table;
     }
-    std::vector<std::string> header = records[first].fields;
-    dropTrailingEmpty(header, 0);
+    std::vector<std::string> header = record.fields;
+    if (!record.moreFilled) dropTrailingEmpty(header, 0);
     for (std::string& name : header)
         name = std::string(trimmed(name));
-    if (header.size() != MeasuredColumns && header.size() != ClassifiedColumns) {
+    if (record.moreFilled ||
+        (header.size() != MeasuredColumns && header.size() != ClassifiedColumns)) {
         table.faults.push_back(
-            {records[first].line, 0, "",
-             "nagłówek ma " + columns(header.size()) + "; potrzeba " +
+            {record.line, 0, "",
+             "nagłówek ma " + columns(Width(record, header.size())) + "; potrzeba " +
                  std::to_string(MeasuredColumns) + " (nazwa, położenie, szerokość, długość, " +
                  "wysokość, 12 temperatur, 12 sum opadów) albo " +
                  std::to_string(ClassifiedColumns) + " (do tego strefa i typ)."});
         return table;
     }
-    for (std::size_t k = first + 1; k < records.size(); ++k) {
-        csv::Record& record = records[k];
+    while (records.next(record)) {
         if (blank(record)) continue;
         if (record.unclosedQuote) {
-            table.faults.push_back({record.line, 0, "", "cudzysłów otwarty i niezamknięty."});
+            AddFault(table.faults, table.moreFaults,
+                     {record.line, 0, "", "cudzysłów otwarty i niezamknięty."});
             continue;
         }
-        dropTrailingEmpty(record.fields, header.size());
-        const bool fits =
-            record.fields.size() == header.size() ||
-            (header.size() == ClassifiedColumns && record.fields.size() >= MeasuredColumns &&
-             record.fields.size() < ClassifiedColumns);
+        if (!record.moreFilled) dropTrailingEmpty(record.fields, header.size());
+        const bool fits = !record.moreFilled && (record.fields.size() == header.size() ||
+                                                 (header.size() == ClassifiedColumns &&
+                                                  record.fields.size() >= MeasuredColumns &&
+                                                  record.fields.size() < ClassifiedColumns));
         if (!fits) {
-            table.faults.push_back(
-                {record.line, 0, "", widthFault(record, header.size(), table.separator)});
+            AddFault(table.faults, table.moreFaults,
+                     {record.line, 0, "", widthFault(record, header.size(), table.separator)});
             continue;
         }
-        if (std::optional<Row> row = RowReader(record, header, table.faults).read())
+        if (std::optional<Row> row = RowReader(record, header, table).read())
             table.rows.push_back(*row);
     }
     return table;
@@ -405,9 +419,10 @@ std::string Write(std::span<const TStacja> stations) {
     std::string out(ByteOrderMark);
     out += line(ColumnNames());
     for (const TStacja& s : stations) {
-        std::vector<std::string> fields = {cp1250::ToUtf8(s.Nazwa.view()),
-                                           cp1250::ToUtf8(s.Polozenie.view()), realText(s.Szer),
-                                           realText(s.Dlug), std::to_string(s.Wys)};
+        std::vector<std::string> fields = {TerminalText(cp1250::ToUtf8(s.Nazwa.view())),
+                                           TerminalText(cp1250::ToUtf8(s.Polozenie.view())),
+                                           realText(s.Szer), realText(s.Dlug),
+                                           std::to_string(s.Wys)};
         for (int m = 1; m <= 12; ++m)
             fields.push_back(tenthsText(s.T[m]));
         for (int m = 1; m <= 12; ++m)

@@ -27,8 +27,16 @@ struct Fault {
     std::string text;       // UTF-8, Polish
 };
 
-// "wiersz 5, kolumna C (szerokość): ...", or "wiersz 5: ..." for a whole row.
+// "wiersz 5, kolumna C (szerokość): ...", or "wiersz 5: ..." for a whole row; a long header
+// name is cut as a quote is.
 std::string Describe(const Fault& fault);
+
+// How many faults a reading keeps: the first ones by line, enough to show what is wrong. The
+// rest are only counted, so that a table of 240 000 bad rows costs no more than one of 20.
+inline constexpr std::size_t KeptFaults = 20;
+
+// Adds the fault to the kept ones while there is room among them, else counts it in more.
+void AddFault(std::vector<Fault>& faults, std::size_t& more, Fault fault);
 
 // The spreadsheet name of a column: 1 A, 26 Z, 27 AA.
 std::string ColumnLetters(int column);
@@ -43,8 +51,9 @@ struct Row {
 };
 
 struct Table {
-    std::vector<Row> rows; // the rows without a fault, in the file's order
-    std::vector<Fault> faults;
+    std::vector<Row> rows;     // the rows without a fault, in the file's order
+    std::vector<Fault> faults; // the first KeptFaults, by line
+    std::size_t moreFaults = 0;
     csv::Encoding encoding = csv::Encoding::Utf8;
     char separator = ';';
 };
@@ -55,7 +64,8 @@ Table Read(std::string_view bytes, bool tabs);
 
 // The stations as a table with zone and type: ';' between fields, decimal commas, UTF-8 after
 // a byte order mark, CR LF line ends, so that a spreadsheet in Polish settings opens it
-// as it is. Reading it back gives the same records.
+// as it is. Reading it back gives the same records. A control character in a name or place
+// (which no table brings in) is written visibly, as \x1b.
 std::string Write(std::span<const TStacja> stations);
 
 // An example table: the header and two filled rows, zone and type left for the rules.

@@ -4,6 +4,7 @@
 #include "data/polish_words.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -19,11 +20,30 @@ station_csv::Fault rowFault(int line, std::string text) {
     return {line, 0, "", std::move(text)};
 }
 
+// The first KeptFaults of two lists in line order, by line; the rest counted in more.
+std::vector<station_csv::Fault> merged(const std::vector<station_csv::Fault>& a,
+                                       const std::vector<station_csv::Fault>& b,
+                                       std::size_t& more) {
+    std::vector<station_csv::Fault> all;
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(all),
+               [](const auto& x, const auto& y) { return x.line < y.line; });
+    if (all.size() > station_csv::KeptFaults) {
+        more += all.size() - station_csv::KeptFaults;
+        all.resize(station_csv::KeptFaults);
+    }
+    return all;
+}
+
 } // namespace
 
-Plan PlanImport(const station_csv::Table& table, std::span<const TStacja> database, int count) {
+Plan PlanImport(const station_csv::Table& table, std::span<const TStacja> database, int count,
+                Room roomRule) {
     Plan plan;
-    plan.faults = table.faults;
+    std::vector<station_csv::Fault> faults; // of the rows, kept as the table keeps its own
+    std::size_t moreFaults = 0;
+    const auto fault = [&](int line, std::string text) {
+        station_csv::AddFault(faults, moreFaults, rowFault(line, std::move(text)));
+    };
     std::map<std::string, int, std::less<>> inDatabase, inTable;
     for (std::size_t i = 0; i < database.size(); ++i)
         inDatabase.emplace(std::string(database[i].Nazwa.view()), static_cast<int>(i + 1));
@@ -34,27 +54,27 @@ Plan PlanImport(const station_csv::Table& table, std::span<const TStacja> databa
     for (const station_csv::Row& row : table.rows) {
         const std::string name(row.station.Nazwa.view());
         if (auto found = inDatabase.find(name); found != inDatabase.end()) {
-            plan.faults.push_back(rowFault(row.line, "stacja " + quotedName(name) +
-                                                         " już jest w bazie (nr " +
-                                                         std::to_string(found->second) + ")."));
+            fault(row.line, "stacja " + quotedName(name) + " już jest w bazie (nr " +
+                                std::to_string(found->second) + ").");
             continue;
         }
         if (auto found = inTable.find(name); found != inTable.end()) {
-            plan.faults.push_back(rowFault(row.line, "nazwa " + quotedName(name) +
-                                                         " powtarza się (pierwszy raz w wierszu " +
-                                                         std::to_string(found->second) + ")."));
+            fault(row.line, "nazwa " + quotedName(name) + " powtarza się (pierwszy raz w wierszu " +
+                                std::to_string(found->second) + ").");
             continue;
         }
         inTable.emplace(name, row.line);
         ++position;
-        if (room == 0) {
-            plan.noRoom = true;
-            plan.faults.push_back(rowFault(row.line, "stacja byłaby " + std::to_string(position) +
-                                                         ". w bazie, a baza mieści najwyżej " +
-                                                         std::to_string(MaxStations) + " stacji."));
-            continue;
+        if (roomRule == Room::Limited) {
+            if (room == 0) {
+                plan.noRoom = true;
+                fault(row.line, "stacja byłaby " + std::to_string(position) +
+                                    ". w bazie, a baza mieści najwyżej " +
+                                    std::to_string(MaxStations) + " stacji.");
+                continue;
+            }
+            --room;
         }
-        --room;
         Added a;
         a.line = row.line;
         a.station = row.station;
@@ -65,8 +85,10 @@ Plan PlanImport(const station_csv::Table& table, std::span<const TStacja> databa
         if (a.typeByRules) a.station.Typ = a.verdict.result.typ;
         plan.added.push_back(a);
     }
-    std::stable_sort(plan.faults.begin(), plan.faults.end(),
-                     [](const auto& a, const auto& b) { return a.line < b.line; });
+    if (roomRule == Room::AsIfThereWere)
+        plan.beyondRoom = std::max(0, count + static_cast<int>(plan.added.size()) - MaxStations);
+    plan.moreFaults = table.moreFaults + moreFaults;
+    plan.faults = merged(table.faults, faults, plan.moreFaults);
     return plan;
 }
 

@@ -62,6 +62,23 @@ TEST(CsvRecords, AQuoteLeftOpenIsMarkedAndEmptyFieldsAreKept) {
     EXPECT_EQ(records[0].fields, (std::vector<std::string>{"a", "", "open;b\nc"}));
 }
 
+TEST(CsvRecords, AVeryWideLineKeepsItsFirstFieldsAndCountsTheRest) {
+    // A 16 MB line of separators would otherwise hold 16 million strings.
+    const std::vector<csv::Record> records =
+        csv::SplitRecords(std::string(csv::MostFields + 9, ';') + "\n" +
+                              std::string(3 * csv::MostFields, ';') + "x;  \nlast",
+                          ';');
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].fields.size(), csv::MostFields);
+    EXPECT_EQ(records[0].moreFields, 10u);
+    EXPECT_FALSE(records[0].moreFilled);
+    EXPECT_EQ(records[1].moreFields, 2 * csv::MostFields + 2);
+    EXPECT_TRUE(records[1].moreFilled);
+    EXPECT_EQ(records[2].line, 3);
+    EXPECT_EQ(records[2].moreFields, 0u);
+    EXPECT_EQ(records[2].fields, std::vector<std::string>{"last"});
+}
+
 TEST(CsvSeparator, TabThenTheCommonerOfSemicolonAndCommaOutsideQuotes) {
     EXPECT_EQ(csv::SeparatorOf("a\tb;c;d"), '\t');
     EXPECT_EQ(csv::SeparatorOf("nazwa;położenie;szerokość"), ';');

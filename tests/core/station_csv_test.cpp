@@ -212,6 +212,83 @@ TEST(StationTable, AllFaultsOfAllRowsAreReportedAndGoodRowsKept) {
     EXPECT_EQ(t.faults[1].column, 7);
 }
 
+TEST(StationTable, OnlyTheFirstFaultsAreKeptAndTheRestCounted) {
+    struct Case {
+        int badRows;
+        std::size_t kept, more;
+    } cases[] = {{3, 3, 0}, {20, 20, 0}, {21, 20, 1}, {240'000, 20, 239'980}};
+    for (const Case& c : cases) {
+        std::string text = joined(header()) + joined(goodCells("Dobra"));
+        for (int k = 0; k < c.badRows; ++k)
+            text += "a;b\r\n";
+        const station_csv::Table t = station_csv::Read(text, false);
+        EXPECT_EQ(t.rows.size(), 1u) << c.badRows;
+        ASSERT_EQ(t.faults.size(), c.kept) << c.badRows;
+        EXPECT_EQ(t.moreFaults, c.more) << c.badRows;
+        EXPECT_EQ(t.faults.front().line, 3);
+        EXPECT_EQ(t.faults.back().line, static_cast<int>(c.kept) + 2);
+    }
+}
+
+TEST(StationTable, AVeryWideRowOrHeaderIsTooWideAndEmptyCellsPastTheEndAreNot) {
+    // Empty cells a spreadsheet may leave past the last column, far past it.
+    const auto wide = [](const std::vector<std::string>& cells, const std::string& tail) {
+        std::string line = joined(cells);
+        return line.substr(0, line.size() - 2) + std::string(5000, ';') + tail + "\r\n";
+    };
+    const station_csv::Table t = station_csv::Read(
+        wide(header(), "") + wide(goodCells("A"), "") + wide(goodCells("B"), "x"), false);
+    ASSERT_EQ(t.rows.size(), 1u);
+    EXPECT_EQ(descriptions(t.faults),
+              std::vector<std::string>{"wiersz 3: 5029 kolumn zamiast 29 (tyle, ile w nagłówku)."});
+    EXPECT_EQ(descriptions(station_csv::Read(wide(header(), "x"), false).faults),
+              std::vector<std::string>{
+                  "wiersz 1: nagłówek ma 5029 kolumn; potrzeba 29 (nazwa, położenie, szerokość, "
+                  "długość, wysokość, 12 temperatur, 12 sum opadów) albo 31 (do tego strefa i "
+                  "typ)."});
+}
+
+TEST(StationTable, MessagesQuoteALongCellOrHeaderByItsEnds) {
+    const std::string huge = "1" + std::string(1'000'000, '0') + "x";
+    std::vector<std::string> names = header();
+    names[2] = "szerokość " + std::string(1'000'000, '.') + " koniec";
+    std::vector<std::string> cells = goodCells();
+    cells[2] = huge;
+    const station_csv::Table t = station_csv::Read(joined(names) + joined(cells), false);
+    ASSERT_EQ(t.faults.size(), 1u);
+    const std::string text = station_csv::Describe(t.faults[0]);
+    EXPECT_LT(text.size(), 300u) << text.size();
+    EXPECT_TRUE(text.starts_with("wiersz 2, kolumna C (szerokość ....")) << text;
+    EXPECT_NE(text.find("…" + std::string(19, '.') + " koniec): „1000"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("000x” to nie liczba.")) << text;
+}
+
+TEST(StationTable, AControlCharacterOfAnyKindInANameIsRefused) {
+    // C0 and DEL, and the C1 controls that the code page's five unused bytes would store.
+    for (const char* name : {"A\x1b[31mB", "A\x7f", "A\xC2\x81",
+                             "A\xC2\x9b"
+                             "2J"}) {
+        std::vector<std::string> cells = goodCells(name);
+        const station_csv::Table t = station_csv::Read(joined(header()) + joined(cells), false);
+        EXPECT_TRUE(t.rows.empty()) << name;
+        EXPECT_EQ(descriptions(t.faults),
+                  std::vector<std::string>{"wiersz 2, kolumna A (nazwa): nazwa zawiera koniec "
+                                           "wiersza albo znak sterujący."})
+            << name;
+    }
+}
+
+TEST(StationTable, AControlCharacterOfADatabaseNameIsWrittenVisibly) {
+    TStacja s = Uniform(50, 80);
+    s.Nazwa.assign("Z\x1b[2J\x81");
+    s.Polozenie.assign("K\tL");
+    const std::string table = station_csv::Write(std::vector{s});
+    EXPECT_NE(table.find("\r\nZ\\x1b[2J\\x81;K\\x09L;"), std::string::npos) << table;
+    for (char c : table.substr(0, table.size() - 2))
+        EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n');
+    EXPECT_EQ(table.find("\xC2\x81"), std::string::npos);
+}
+
 TEST(StationTable, AHeaderOfTheWrongWidthOrNoneIsRefusedAsAWhole) {
     EXPECT_EQ(descriptions(station_csv::Read(joined(header(10)), false).faults),
               std::vector<std::string>{

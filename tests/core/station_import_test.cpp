@@ -59,6 +59,48 @@ TEST(PlanImport, TheThousandAndFirstStationFindsNoRoom) {
     EXPECT_EQ(station_import::PlanImport(table, {}, 0).faults.size(), 1u);
 }
 
+TEST(PlanImport, ATrialPlansEveryRowAsIfThereWereRoomAndCountsWhatMustGo) {
+    station_csv::Table table;
+    table.rows = {row(2, "A"), row(3, "B"), row(4, "C")};
+    struct Case {
+        int count;
+        int beyondRoom;
+    } cases[] = {
+        {0, 0}, {MaxStations - 3, 0}, {MaxStations - 1, 2}, {MaxStations, 3}, {MaxStations + 4, 7}};
+    for (const Case& c : cases) {
+        const station_import::Plan plan =
+            station_import::PlanImport(table, {}, c.count, station_import::Room::AsIfThereWere);
+        EXPECT_TRUE(plan.faults.empty()) << c.count;
+        EXPECT_FALSE(plan.noRoom) << c.count;
+        ASSERT_EQ(plan.added.size(), 3u) << c.count;
+        EXPECT_EQ(plan.added[2].station.Strefa, 6) << c.count; // classified like any other
+        EXPECT_EQ(plan.beyondRoom, c.beyondRoom) << c.count;
+    }
+    // Names taken are still refused.
+    table.rows.push_back(row(5, "A"));
+    const station_import::Plan plan =
+        station_import::PlanImport(table, {}, MaxStations, station_import::Room::AsIfThereWere);
+    EXPECT_EQ(texts(plan), std::vector<std::string>{
+                               "wiersz 5: nazwa „A” powtarza się (pierwszy raz w wierszu 2)."});
+    EXPECT_EQ(plan.beyondRoom, 3);
+}
+
+TEST(PlanImport, OnlyTheFirstFaultsByLineAreKeptOfTheTablesAndItsOwn) {
+    // The table's faults on even lines 2..60 (20 kept, 10 more), names taken on odd lines.
+    station_csv::Table table;
+    for (int line = 2; line <= 60; line += 2)
+        station_csv::AddFault(table.faults, table.moreFaults, {line, 1, "nazwa", "x"});
+    std::vector<TStacja> database = {Uniform(0, 0)};
+    database[0].Nazwa.assign("Taken");
+    for (int line = 3; line <= 61; line += 2)
+        table.rows.push_back(row(line, "Taken"));
+    const station_import::Plan plan = station_import::PlanImport(table, database, 1);
+    ASSERT_EQ(plan.faults.size(), station_csv::KeptFaults);
+    for (std::size_t k = 0; k < plan.faults.size(); ++k)
+        EXPECT_EQ(plan.faults[k].line, static_cast<int>(k) + 2);
+    EXPECT_EQ(plan.faults.size() + plan.moreFaults, 60u);
+}
+
 TEST(PlanImport, GivenZoneAndTypeAreKeptAndMissingOnesComeFromTheRules) {
     station_csv::Table table;
     table.rows = {row(2, "Given"), row(3, "Ruled")};
