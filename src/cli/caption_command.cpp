@@ -4,6 +4,7 @@
 #include "cli/station_lookup.h"
 #include "data/cp1250.h"
 #include "data/station_text.h"
+#include "data/utf8.h"
 
 #include <memory>
 #include <ostream>
@@ -16,7 +17,7 @@ int RunCaption(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (!database) return Fail(err, {problem});
     const StationChoice choice = FindStation(*database, line.arguments[0]);
     if (choice.number == 0) return Fail(err, {choice.problem});
-    out << cp1250::ToUtf8(StationCaption(database->Stacje[choice.number])) << "\n";
+    out << TerminalText(cp1250::ToUtf8(StationCaption(database->Stacje[choice.number]))) << "\n";
     return 0;
 }
 

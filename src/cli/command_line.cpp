@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/commands.h"
 #include "cli/messages.h"
 
 #include <algorithm>
@@ -10,53 +11,15 @@ namespace cli {
 
 namespace {
 
-// What each command takes: its options and its arguments.
-// File: one file name, which import --template does without; SeveralOrAll: none means all.
-enum class Stations { None, One, Several, SeveralOrAll, File };
-
-struct CommandRules {
-    const char* name;
-    std::vector<std::string> options;
-    Stations stations;
-};
-
-const CommandRules* RulesFor(const std::string& command) {
-    static const CommandRules rules[] = {
-        {"chart",
-         {"--data", "--size", "--scale", "--colours", "--format", "--zoom", "--output"},
-         Stations::Several},
-        {"map",
-         {"--data", "--layer", "--month", "--map", "--size", "--zoom", "--output"},
-         Stations::None},
-        {"worksheet",
-         {"--data", "--difficulty", "--seed", "--variants", "--key", "--greyscale", "--output"},
-         Stations::None},
-        {"caption", {"--data"}, Stations::One},
-        {"table", {"--data", "--sort", "--sea-level"}, Stations::None},
-        {"stats", {"--data"}, Stations::None},
-        {"import", {"--data", "--dry-run", "--skip-bad", "--template", "--output"}, Stations::File},
-        {"export", {"--data", "--csv", "--output"}, Stations::SeveralOrAll},
-        {"remove", {"--data", "--dry-run"}, Stations::Several},
-    };
-    for (const CommandRules& r : rules)
-        if (command == r.name) return &r;
-    return nullptr;
-}
-
-// The earlier Polish names, still taken: karta for worksheet, --trudnosc for --difficulty.
-std::string CanonicalCommand(const std::string& command) {
-    return command == "karta" ? "worksheet" : command;
-}
-
 std::string CanonicalOption(const std::string& option) {
     return option == "--trudnosc" ? "--difficulty" : option;
 }
 
 // import FILE, or import --template without one.
-std::optional<Failure> CheckFileArgument(const CommandLine& line, const CommandRules& rules) {
+std::optional<Failure> CheckFileArgument(const CommandLine& line, const Command& command) {
     const std::size_t wanted = line.asTemplate ? 0 : 1;
     if (line.arguments.size() < wanted)
-        return Failure{"polecenie " + Quoted(rules.name) +
+        return Failure{"polecenie " + Quoted(command.name) +
                            " wymaga pliku z tabelą stacji (CSV albo TSV); wzór tabeli daje " +
                            Quoted("aurivel-cli import --template") + ".",
                        true};
@@ -67,27 +30,27 @@ std::optional<Failure> CheckFileArgument(const CommandLine& line, const CommandR
     return std::nullopt;
 }
 
-std::optional<Failure> CheckRules(const CommandLine& line, const CommandRules& rules) {
+std::optional<Failure> CheckRules(const CommandLine& line, const Command& command) {
     for (const std::string& option : line.given)
-        if (std::find(rules.options.begin(), rules.options.end(), CanonicalOption(option)) ==
-            rules.options.end())
+        if (std::find(command.options.begin(), command.options.end(), CanonicalOption(option)) ==
+            command.options.end())
             return Failure{"opcja " + Quoted(option) + " nie dotyczy polecenia " +
-                               Quoted(rules.name) + ".",
+                               Quoted(command.name) + ".",
                            true};
-    if (rules.stations == Stations::File) return CheckFileArgument(line, rules);
-    if ((rules.stations == Stations::One || rules.stations == Stations::Several) &&
-        line.arguments.empty())
-        return Failure{"polecenie " + Quoted(rules.name) + " wymaga stacji: " +
-                           (rules.stations == Stations::One
+    const Arguments takes = command.arguments;
+    if (takes == Arguments::TableFile) return CheckFileArgument(line, command);
+    if ((takes == Arguments::OneStation || takes == Arguments::Stations) && line.arguments.empty())
+        return Failure{"polecenie " + Quoted(command.name) + " wymaga stacji: " +
+                           (takes == Arguments::OneStation
                                 ? "jej numeru w bazie albo nazwy."
                                 : "numeru w bazie, nazwy, zakresu numerów (np. 1-50) albo all."),
                        true};
-    const std::size_t most = rules.stations == Stations::None  ? 0
-                             : rules.stations == Stations::One ? 1
-                                                               : line.arguments.size();
+    const std::size_t most = takes == Arguments::None         ? 0
+                             : takes == Arguments::OneStation ? 1
+                                                              : line.arguments.size();
     if (line.arguments.size() > most) {
         std::string message = "zbędny argument " + Quoted(line.arguments[most]) + ".";
-        if (rules.stations == Stations::One)
+        if (takes == Arguments::OneStation)
             message += " Nazwę ze spacjami ujmij w cudzysłów: \"Nowa Wieś\".";
         return Failure{message, true};
     }
@@ -145,7 +108,7 @@ std::optional<Failure> ParseCommandLine(const std::vector<std::string>& args, Co
         const std::pair<const char*, bool CommandLine::*> flags[] = {
             {"--sea-level", &CommandLine::seaLevel},  {"--greyscale", &CommandLine::printSafe},
             {"--dry-run", &CommandLine::dryRun},      {"--skip-bad", &CommandLine::skipBad},
-            {"--template", &CommandLine::asTemplate}, {"--csv", &CommandLine::csv},
+            {"--template", &CommandLine::asTemplate}, {"--yes", &CommandLine::yes},
         };
         if (const auto flag = std::find_if(std::begin(flags), std::end(flags),
                                            [&](const auto& f) { return arg == f.first; });
@@ -176,21 +139,27 @@ std::optional<Failure> ParseCommandLine(const std::vector<std::string>& args, Co
         line.given.push_back(name == "-o" ? "--output" : name);
     }
     if (!positional.empty()) {
-        line.command = CanonicalCommand(positional.front());
+        const Command* command = FindCommand(positional.front());
+        line.command = command ? std::string(command->name) : positional.front();
         line.arguments.assign(positional.begin() + 1, positional.end());
     }
     return std::nullopt;
 }
 
 std::optional<Failure> CheckCommand(const CommandLine& line) {
-    if (line.command.empty())
-        return Failure{
-            "nie podano polecenia (chart, map, worksheet, caption, table, stats, import, "
-            "export albo remove).",
-            true};
-    const CommandRules* rules = RulesFor(line.command);
-    if (!rules) return Failure{"nieznane polecenie " + Quoted(line.command) + ".", true};
-    return CheckRules(line, *rules);
+    if (line.command.empty()) {
+        std::string names;
+        const std::vector<Command>& commands = Commands();
+        for (std::size_t k = 0; k < commands.size(); ++k)
+            names += std::string(k == 0                     ? ""
+                                 : k + 1 == commands.size() ? " albo "
+                                                            : ", ") +
+                     std::string(commands[k].name);
+        return Failure{"nie podano polecenia (" + names + ").", true};
+    }
+    const Command* command = FindCommand(line.command);
+    if (!command) return Failure{"nieznane polecenie " + Quoted(line.command) + ".", true};
+    return CheckRules(line, *command);
 }
 
 std::string CommandName(const std::vector<std::string>& args) {

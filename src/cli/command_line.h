@@ -16,11 +16,11 @@ struct CommandLine {
     std::optional<std::string> data, size, scale, colours, format, output, sort, layer, month, map,
         difficulty, seed, variants, key, zoom;
     bool seaLevel = false;
-    bool printSafe = false;  // karta --greyscale
-    bool dryRun = false;     // import --dry-run
+    bool printSafe = false;  // worksheet --greyscale
+    bool dryRun = false;     // import --dry-run, remove --dry-run
     bool skipBad = false;    // import --skip-bad
     bool asTemplate = false; // import --template
-    bool csv = false;        // export --csv
+    bool yes = false;        // remove --yes: every station of the database, meant
     bool help = false;
     std::vector<std::string> given; // options in the order given, for the check per command
 };
@@ -39,8 +39,8 @@ int Fail(std::ostream& err, const Failure& failure);
 // unknown or lacks its value.
 std::optional<Failure> ParseCommandLine(const std::vector<std::string>& args, CommandLine& line);
 
-// Whether the command takes every option given and as many stations as given; a failure for
-// an unknown command too.
+// Whether the command (one of Commands()) takes every option given and as many stations as
+// given; a failure for an unknown command too.
 std::optional<Failure> CheckCommand(const CommandLine& line);
 
 // The command that the command line asks for ("chart", "map"...); empty when it asks for

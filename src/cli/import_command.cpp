@@ -10,6 +10,7 @@
 #include "data/database_edit.h"
 #include "data/database_file.h"
 #include "data/database_format.h"
+#include "data/polish_words.h"
 #include "data/station_csv.h"
 #include "data/station_import.h"
 #include "data/whole_file.h"
@@ -27,7 +28,7 @@ constexpr off_t LargestTable = 16 * 1024 * 1024;
 // One added station: its number, name, zone and type, and what decided them.
 void Describe(std::ostream& out, const station_import::Added& a, int number) {
     const TStacja& s = a.station;
-    out << "  nr " << number << ": " << ValidUtf8(StationTitle(s)) << " (wiersz " << a.line
+    out << "  nr " << number << ": " << TerminalText(StationTitle(s)) << " (wiersz " << a.line
         << ")\n";
     out << "    strefa " << ZoneWithName(s.Strefa) << (a.zoneByRules ? "" : " – z tabeli")
         << ", typ " << TypeWithName(s.Typ) << (a.typeByRules ? "" : " – z tabeli") << "\n";
@@ -39,9 +40,20 @@ void Describe(std::ostream& out, const station_import::Added& a, int number) {
     }
 }
 
-void ListFaults(std::ostream& err, const std::vector<station_csv::Fault>& faults) {
-    for (const station_csv::Fault& f : faults)
-        err << "  " << ValidUtf8(station_csv::Describe(f)) << "\n";
+// The first faults, one a line, and how many more there are.
+void ListFaults(std::ostream& err, const station_import::Plan& plan) {
+    for (const station_csv::Fault& f : plan.faults)
+        err << "  " << TerminalText(station_csv::Describe(f)) << "\n";
+    if (plan.moreFaults)
+        err << "  … i jeszcze " << PolishCount(plan.moreFaults, "błąd", "błędy", "błędów") << ".\n";
+}
+
+// What a trial on a database without room for its stations adds: how many must go first.
+void SayWhatMustGo(std::ostream& out, int count, int beyondRoom) {
+    out << "Baza mieści najwyżej " << MaxStations << " stacji, a ma ich już " << count
+        << ": by dodać wszystkie powyższe, usuń najpierw " << StationsCounted(beyondRoom)
+        << " poleceniem " << Quoted("aurivel-cli remove STACJA...")
+        << " (numery stacji się wtedy zmienią).\n";
 }
 
 int WriteTemplate(const CommandLine& line, std::ostream& out, std::ostream& err) {
@@ -68,13 +80,17 @@ int RunImport(const CommandLine& line, std::ostream& out, std::ostream& err) {
             OpenForEditing(*database, target, line.dryRun ? Editing::DryRun : Editing::Change, err))
         return Fail(err, *failure);
     const int loaded = database::ReadStations(target.bytes, database->Stacje);
+    const int count = database::StationCount(target.bytes);
+    // A trial plans every row, room or not, so that a full database still shows what each
+    // station would become before one is removed for it.
     const station_import::Plan plan = station_import::PlanImport(
-        table, std::span(&database->Stacje[1], loaded), database::StationCount(target.bytes));
+        table, std::span(&database->Stacje[1], loaded), count,
+        line.dryRun ? station_import::Room::AsIfThereWere : station_import::Room::Limited);
 
     if (!plan.faults.empty()) {
         err << ProgramName << ": " << (line.skipBad ? "pominięte wiersze:" : "błędy w tabeli:")
             << "\n";
-        ListFaults(err, plan.faults);
+        ListFaults(err, plan);
     }
     if (plan.noRoom)
         err << "  Baza mieści najwyżej " << MaxStations << " stacji; miejsce robi "
@@ -89,12 +105,14 @@ int RunImport(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const database::Insertion insertion = database::InsertStations(target.bytes, stations);
 
     if (line.dryRun) {
-        out << "Do bazy " << ValidUtf8(Quoted(target.file.string())) << " zostałyby dodane ("
+        out << "Do bazy " << TerminalText(Quoted(target.file.string())) << " zostałyby dodane ("
             << plan.added.size() << "):\n";
         for (std::size_t k = 0; k < plan.added.size(); ++k)
             Describe(out, plan.added[k], insertion.numbers[k]);
+        if (plan.beyondRoom > 0) SayWhatMustGo(out, count, plan.beyondRoom);
         out << "Próba: niczego nie zapisano.\n";
-        return refused ? 1 : 0;
+        // As the import itself would end.
+        return refused || (plan.beyondRoom > 0 && !line.skipBad) ? 1 : 0;
     }
     if (refused)
         return Fail(err, {"niczego nie zapisano. Popraw te wiersze albo dodaj --skip-bad, by "
@@ -103,9 +121,9 @@ int RunImport(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (auto failure = SaveEdited(target, insertion.file)) return Fail(err, *failure);
 
     out << "Dodano " << StationsCounted(plan.added.size()) << " do bazy "
-        << ValidUtf8(Quoted(target.file.string()));
+        << TerminalText(Quoted(target.file.string()));
     if (!target.backup.empty())
-        out << " (poprzednia baza: " << ValidUtf8(Quoted(target.backup.string())) << ")";
+        out << " (poprzednia baza: " << TerminalText(Quoted(target.backup.string())) << ")";
     out << ":\n";
     for (std::size_t k = 0; k < plan.added.size(); ++k)
         Describe(out, plan.added[k], insertion.numbers[k]);

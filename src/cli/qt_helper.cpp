@@ -14,7 +14,8 @@ namespace {
 // standard error carries the companion's own messages and Qt's errors only.
 void QtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::cerr << cli::ProgramName << ": Qt: " << message.toStdString() << std::endl;
+        std::cerr << cli::ProgramName << ": Qt: " << TerminalText(message.toStdString())
+                  << std::endl;
 }
 
 } // namespace

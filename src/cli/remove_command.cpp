@@ -27,10 +27,18 @@ int RunRemove(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
     const auto listStations = [&] {
         for (int number : list.numbers)
-            out << "  nr " << number << ": " << ValidUtf8(StationTitle(database->Stacje[number]))
+            out << "  nr " << number << ": " << TerminalText(StationTitle(database->Stacje[number]))
                 << "\n";
     };
-    const std::string where = ValidUtf8(Quoted(edited.file.string()));
+    const std::string where = TerminalText(Quoted(edited.file.string()));
+    // One word would empty the database: it must be meant.
+    const bool everyStation =
+        list.numbers.size() == static_cast<std::size_t>(database->LiczbaStacji);
+    if (everyStation && !line.yes && !line.dryRun)
+        return Fail(err, {"to polecenie usunęłoby z bazy " + Quoted(edited.file.string()) +
+                          " wszystkie stacje (" + std::to_string(list.numbers.size()) +
+                          ") i zostawiło ją pustą. Niczego nie zmieniono; jeśli naprawdę o to "
+                          "chodzi, powtórz je z opcją --yes."});
     if (line.dryRun) {
         out << "Z bazy " << where << " zostałyby usunięte (" << list.numbers.size() << "):\n";
         listStations();
@@ -41,7 +49,7 @@ int RunRemove(const CommandLine& line, std::ostream& out, std::ostream& err) {
         return Fail(err, *failure);
     out << "Usunięto " << StationsCounted(list.numbers.size()) << " z bazy " << where;
     if (!edited.backup.empty())
-        out << " (poprzednia baza: " << ValidUtf8(Quoted(edited.backup.string())) << ")";
+        out << " (poprzednia baza: " << TerminalText(Quoted(edited.backup.string())) << ")";
     out << ":\n";
     listStations();
     return 0;

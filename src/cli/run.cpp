@@ -27,16 +27,8 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return 0;
     }
     if (auto failure = CheckCommand(line)) return Fail(err, *failure);
-
-    if (line.command == "chart") return RunChart(line, out, err, environment);
-    if (line.command == "map") return RunMap(line, err, environment);
-    if (line.command == "worksheet") return RunWorksheet(line, out, err, environment);
-    if (line.command == "caption") return RunCaption(line, out, err);
-    if (line.command == "table") return RunTable(line, out, err);
-    if (line.command == "import") return RunImport(line, out, err);
-    if (line.command == "export") return RunExport(line, out, err);
-    if (line.command == "remove") return RunRemove(line, out, err);
-    return RunStats(line, out, err);
+    // CheckCommand has found it in the table.
+    return FindCommand(line.command)->run(line, out, err, environment);
 }
 
 } // namespace

@@ -6,23 +6,12 @@
 #include "data/sea_level.h"
 #include "data/sort.h"
 #include "data/table_texts.h"
+#include "data/utf8.h"
 
-#include <algorithm>
 #include <memory>
 #include <ostream>
 
 namespace cli {
-
-namespace {
-
-// A table cell as one field of a tab-separated line.
-std::string Field(std::string text) {
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
-    return text;
-}
-
-} // namespace
 
 int RunTable(const CommandLine& line, std::ostream& out, std::ostream& err) {
     std::optional<int> key;
@@ -47,7 +36,8 @@ int RunTable(const CommandLine& line, std::ostream& out, std::ostream& err) {
     for (int i = 1; i <= database->LiczbaStacji; ++i) {
         out << TableRowNumber(i);
         for (int column = 1; column < TableColumns; ++column)
-            out << "\t" << Field(cp1250::ToUtf8(TableCell(database->Stacje[i], column)));
+            // A tab or a line end in a name shows as \x09, \x0a: the columns never shift.
+            out << "\t" << TerminalText(cp1250::ToUtf8(TableCell(database->Stacje[i], column)));
         out << "\n";
     }
     return 0;

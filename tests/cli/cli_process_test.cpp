@@ -1,6 +1,7 @@
 // Runs the real aurivel-cli in a child process, in the data folder as its working directory,
 // as a teacher would.
 #include "base/calibration.h"
+#include "data/station_csv.h"
 #include "draw/raster_canvas.h"
 #include "fixture.h"
 #include "map/legend_layout.h"
@@ -679,4 +680,53 @@ TEST(CliProgram, ShowsProgressOnATerminalAndLeavesNoTrace) {
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1000);
     EXPECT_NE(printed.find((out.path() / "w").string() + "/1000-Nowa_Wies.png\n"),
               std::string::npos);
+}
+
+// A name in "Baza.txt" that would retitle the window and clear the screen, and a table that
+// is wrong in every one of 240 000 rows, meet the terminal as a teacher's scripts see them.
+TEST(CliProgram, NoStationTextSteersTheTerminalAndNoMessageFloodsIt) {
+    TempFolder data;
+    std::vector<TStacja> stations = FixtureStations();
+    stations[0].Nazwa.assign("Zla\x1b]0;x\x07\x90");
+    stations[0].Polozenie.assign("Kraj\x1b[2J\x81");
+    data.write("Baza.txt", database::FormatStations(stations));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"caption", "1"}, {"table"}, {"remove", "1", "--dry-run"}}) {
+        const Outcome r = RunCli(args, data.path());
+        EXPECT_EQ(r.status, 0) << args[0] << ": " << r.err;
+        EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << args[0];
+        EXPECT_EQ(r.out.find('\x07'), std::string::npos) << args[0];
+        EXPECT_EQ(r.out.find("\xC2\x90"), std::string::npos) << args[0];
+        EXPECT_NE(r.out.find("Zla\\x1b]0;x\\x07\\x90"), std::string::npos) << args[0];
+        EXPECT_NE(r.out.find("Kraj\\x1b[2J\\x81"), std::string::npos) << args[0];
+    }
+
+    std::string table = station_csv::Template();
+    for (int k = 0; k < 240'000; ++k)
+        table += "Zła;Polska;95\r\n";
+    data.write("zla.csv", table);
+    const auto before = Snapshot(data);
+    const Outcome r = RunCli({"import", "zla.csv"}, data.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_LT(r.err.size(), 4000u);
+    EXPECT_NE(r.err.find("\n  … i jeszcze 239980 błędów.\naurivel-cli: niczego nie zapisano."),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Snapshot(data), before);
+}
+
+TEST(CliProgram, RemovingEveryStationNeedsYes) {
+    DataFolder data;
+    const auto before = Snapshot(data);
+    Outcome r = RunCli({"remove", "all"}, data.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("wszystkie stacje (6) i zostawiło ją pustą. Niczego nie zmieniono; "
+                         "jeśli naprawdę o to chodzi, powtórz je z opcją --yes."),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Snapshot(data), before);
+    r = RunCli({"remove", "all", "--yes"}, data.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.starts_with("Usunięto 6 stacji z bazy „")) << r.out;
+    EXPECT_NE(RunCli({"stats"}, data.path()).out.find("\nRAZEM\t0\t0\t0\n"), std::string::npos);
 }

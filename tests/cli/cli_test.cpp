@@ -306,7 +306,7 @@ TEST(CliTable, ATabInANameCannotShiftTheColumns) {
     const std::vector<std::string> lines = Lines(RunIn(data, {"table"}).out);
     ASSERT_EQ(lines.size(), 2u);
     ASSERT_EQ(Fields(lines[1]).size(), 35u);
-    EXPECT_EQ(Fields(lines[1])[1], "A B");
+    EXPECT_EQ(Fields(lines[1])[1], "A\\x09B");
 }
 
 TEST(CliStats, CountsByZoneAndHemisphere) {

@@ -51,6 +51,18 @@ std::vector<std::string> Names(const TempFolder& folder) {
     return names;
 }
 
+// A database of count stations S1001, S1002... as the shipped one is full.
+void WriteStations(const TempFolder& data, int count) {
+    std::vector<TStacja> stations;
+    for (int i = 1; i <= count; ++i) {
+        TStacja s = FixtureStations()[0];
+        s.Nazwa.assign("S" + std::to_string(1000 + i));
+        s.Lp = i;
+        stations.push_back(s);
+    }
+    data.write("Baza.txt", database::FormatStations(stations));
+}
+
 TEST(CliImport, AddsTheStationsInOrderKeepsThePreviousFileAndSaysWhatItDid) {
     DataFolder data;
     const std::string before = data.read("Baza.txt");
@@ -117,14 +129,7 @@ TEST(CliImport, ADryRunTellsZoneTypeAndWhyAndWritesNothing) {
 
 TEST(CliImport, AFullDatabaseTakesNoMoreUntilRemoveMakesRoom) {
     TempFolder data;
-    std::vector<TStacja> full;
-    for (int i = 1; i <= MaxStations; ++i) {
-        TStacja s = FixtureStations()[0];
-        s.Nazwa.assign("S" + std::to_string(1000 + i));
-        s.Lp = i;
-        full.push_back(s);
-    }
-    data.write("Baza.txt", database::FormatStations(full));
+    WriteStations(data, MaxStations);
     data.write("nasze.csv", header() + row("Nowy Targ"));
     const auto before = Snapshot(data);
     Result r = RunIn(data, {"import", (data / "nasze.csv").string()});
@@ -146,6 +151,41 @@ TEST(CliImport, AFullDatabaseTakesNoMoreUntilRemoveMakesRoom) {
     const std::vector<std::string> names = Names(data);
     ASSERT_EQ(names.size(), 1000u);
     EXPECT_EQ(names.front(), "Nowy Targ"); // N before S
+}
+
+TEST(CliImport, ADryRunOnAFullDatabaseExplainsEveryRowAndSaysHowManyMustGo) {
+    struct Case {
+        int count;
+        const char* mustGo; // nullptr: there is room
+    } cases[] = {
+        {MaxStations, "usuń najpierw 2 stacje"},
+        {MaxStations - 1, "usuń najpierw 1 stację"},
+        {MaxStations - 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        TempFolder data;
+        WriteStations(data, c.count);
+        data.write("nasze.csv", header() + row("Nowy Targ") + row("Bochnia"));
+        const auto before = Snapshot(data);
+        const Result r = RunIn(data, {"import", (data / "nasze.csv").string(), "--dry-run"});
+        EXPECT_EQ(Snapshot(data), before);
+        // As the import itself would end.
+        EXPECT_EQ(r.status, c.mustGo ? 1 : 0) << c.count;
+        EXPECT_EQ(r.err, "") << c.count;
+        EXPECT_NE(r.out.find(": Nowy Targ (Polska) (wiersz 2)\n    strefa 4 (umiarkowana "
+                             "ciepła), typ 9 (kontynentalny)\n    Strefa: "),
+                  std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find(": Bochnia (Polska) (wiersz 3)\n    strefa 4"), std::string::npos);
+        const std::string mustGo =
+            c.mustGo ? std::string("Baza mieści najwyżej 1000 stacji, a ma ich już ") +
+                           std::to_string(c.count) + ": by dodać wszystkie powyższe, " + c.mustGo +
+                           " poleceniem „aurivel-cli remove STACJA...” (numery stacji się wtedy "
+                           "zmienią).\n"
+                     : "";
+        EXPECT_TRUE(r.out.ends_with("typ 9.\n" + mustGo + "Próba: niczego nie zapisano.\n"))
+            << r.out;
+    }
 }
 
 TEST(CliImport, IntoAFolderWithoutADatabaseStartsOne) {
@@ -231,7 +271,7 @@ TEST(CliExport, WritesTheChosenStationsAndARoundTripGivesTheSameRecords) {
     DataFolder data;
     TempFolder empty;
     const std::string table = (empty / "tabela.csv").string();
-    Result r = RunIn(data, {"export", "--csv", "-o", table});
+    Result r = RunIn(data, {"export", "-o", table});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(empty.read("tabela.csv").starts_with("\xEF\xBB\xBFnazwa;położenie;"));
     // The fixture's two "Nowa Wieś" cannot both go into one database: export them apart.
@@ -260,6 +300,45 @@ TEST(CliExport, WritesTheChosenStationsAndARoundTripGivesTheSameRecords) {
         same.Lp = i;
         EXPECT_EQ((*stations)[i], same) << cp1250::ToUtf8(s.Nazwa.view());
     }
+}
+
+TEST(CliExport, TakesNoOptionThatWouldChangeNothing) {
+    // The table is always the one import reads; --csv never chose anything.
+    DataFolder data;
+    const Result r = RunIn(data, {"export", "--csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "aurivel-cli: nieznana opcja „--csv”.\nPomoc: aurivel-cli --help\n");
+}
+
+TEST(CliRemove, EmptyingTheDatabaseMustBeMeant) {
+    DataFolder data;
+    const auto before = Snapshot(data);
+    const std::string file = (data / "Baza.txt").string();
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"remove", "all"}, {"remove", "1-6"}, {"remove", "4-6", "1-3"}}) {
+        const Result r = RunIn(data, args);
+        EXPECT_EQ(r.status, 1) << args[1];
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "aurivel-cli: to polecenie usunęłoby z bazy „" + file +
+                             "” wszystkie stacje (6) i zostawiło ją pustą. Niczego nie zmieniono; "
+                             "jeśli naprawdę o to chodzi, powtórz je z opcją --yes.\n")
+            << args[1];
+        EXPECT_EQ(Snapshot(data), before);
+    }
+    // A trial shows it; --yes does it.
+    Result r = RunIn(data, {"remove", "all", "--dry-run"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(Lines(r.out).size(), 8u);
+    EXPECT_EQ(Snapshot(data), before);
+    r = RunIn(data, {"remove", "all", "--yes"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.starts_with("Usunięto 6 stacji z bazy")) << r.out;
+    EXPECT_TRUE(Names(data).empty());
+    // Fewer than all need no word more.
+    DataFolder other;
+    EXPECT_EQ(RunIn(other, {"remove", "1-5"}).status, 0);
+    EXPECT_EQ(Names(other), std::vector<std::string>{"abc"});
 }
 
 TEST(CliExport, NeverWritesOverAFileOfTheProgram) {
