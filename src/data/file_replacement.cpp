@@ -142,12 +142,18 @@ std::optional<ReplaceFailure> Prepared::makeTemporary(const struct stat* likenes
     struct stat made {};
     const bool sameOwner = ::fstat(fd, &made) == 0 && made.st_uid == likeness->st_uid &&
                            made.st_gid == likeness->st_gid;
-    // The old file's owner and group are kept, or the file is not replaced; a new file
-    // follows its model only as far as this user may give it away.
+    // Root keeps the old file's owner and group. Another user may give a file away to no one:
+    // in a folder teachers share through a group, the new file is this user's, in the old
+    // group where this user belongs to it, and with the old mode, so that the group may still
+    // write it. It does not keep a set-user or set-group bit for its new owner.
+    mode_t mode = likeness->st_mode & 07777;
+    if (!sameOwner && ::fchown(fd, likeness->st_uid, likeness->st_gid) != 0) {
+        [[maybe_unused]] const bool inOldGroup =
+            ::fchown(fd, static_cast<uid_t>(-1), likeness->st_gid) == 0;
+        mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+    }
     int error = 0;
-    if (!sameOwner && ::fchown(fd, likeness->st_uid, likeness->st_gid) != 0 && existed_)
-        error = errno;
-    if (error == 0 && ::fchmod(fd, likeness->st_mode & 07777) != 0) error = errno;
+    if (::fchmod(fd, mode) != 0) error = errno;
     if (error == 0) return std::nullopt;
     ::close(fd);
     return fail(ReplaceStep::Likeness, error);
@@ -232,9 +238,6 @@ std::optional<ReplaceFailure> ReplaceFiles(std::span<const NewFileBytes> files) 
 }
 
 std::string ReplaceFailureReason(const ReplaceFailure& failure) {
-    if (failure.step == ReplaceStep::Likeness)
-        return "plik należy do innego użytkownika, a nowy nie mógłby zachować jego właściciela i "
-               "grupy";
     return PolishErrorReason(failure.error, FileUse::Writing);
 }
 

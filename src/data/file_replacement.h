@@ -13,7 +13,9 @@
 // which is written whole and made durable (fsync) before it takes the file's name; the folder
 // is made durable after. A crash or a failure leaves the old file or the new one, never a cut
 // one, and a failure leaves no temporary file behind. The replaced file keeps its owner, group
-// and mode: root writing in a pupil's folder does not take the pupil's files over.
+// and mode: root writing in a pupil's folder does not take the pupil's files over. A user
+// other than root cannot give a file away: replacing another user's file (which the folder's
+// group lets them write), the new one is theirs, in the old group where they belong to it.
 
 // One file to be written: its name (the name itself is replaced: follow a symbolic link
 // first, with FinalTarget, to write the file it names) and its bytes.
@@ -31,7 +33,7 @@ enum class ReplaceStep {
     Checking,  // the name is not a regular file (EISDIR, ELOOP for a link, ENXIO) or this
                // user may not write it
     Temporary, // no new file could be made in the folder (or its name would be too long)
-    Likeness,  // the new file could not be given the old file's owner, group and mode
+    Likeness,  // the new file could not be given the old file's mode
     Writing,   // writing the bytes, or making them durable, failed
     Renaming,  // the new file could not take the name
 };

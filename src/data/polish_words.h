@@ -8,7 +8,7 @@
 
 // The longest text a message quotes, in characters: a name, a cell, a path fits; a longer one
 // (a 10 MB cell) is quoted by its beginning and end.
-inline constexpr std::size_t LongestQuote = 80;
+inline constexpr std::size_t LongestQuote = 160;
 
 // „text”: a user's text quoted as the program's messages quote names, cut to LongestQuote
 // characters around "…".

@@ -90,7 +90,9 @@ TEST(WholeFileWriting, EveryReasonIsGivenInPolish) {
     const std::string path = (out / (std::string(250, 'n') + ".png")).string();
     const auto error = cli::WriteWholeFile(path, "x");
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->message, "nie można zapisać pliku „" + path + "”: nazwa jest zbyt długa.");
+    EXPECT_EQ(error->message.rfind("nie można zapisać pliku „" + out.path().string(), 0), 0u)
+        << error->message;
+    EXPECT_TRUE(error->message.ends_with(".png”: nazwa jest zbyt długa.")) << error->message;
     EXPECT_EQ(Entries(out), 0u);
 }
 

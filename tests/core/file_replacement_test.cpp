@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <grp.h>
 #include <set>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -92,6 +94,40 @@ TEST(FileReplacement, TheNewBytesTakeTheNameWithTheOldFilesOwnerGroupAndMode) {
     if (root) {
         EXPECT_EQ(StatusOf(folder / "Baza.txt.bak").st_uid, Pupil);
     }
+}
+
+// Two teachers share a folder through a group: the one who did not make "Baza.txt" may still
+// replace it, and the group keeps its say over the new file.
+TEST(FileReplacement, AnotherUsersGroupWritableFileIsReplacedAndStaysTheGroups) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to play two users";
+    constexpr uid_t Colleague = 4711;
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    folder.write("Baza.txt", "the colleague's stations");
+    const fs::path file = folder / "Baza.txt";
+    ASSERT_EQ(::chown(file.c_str(), Pupil, PupilsGroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0664 | S_ISGID), 0);
+
+    // The teacher, a user of the shared group, in a process of its own.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const gid_t groups[] = {PupilsGroup};
+        const bool becameTeacher =
+            ::setgroups(1, groups) == 0 && ::setgid(Colleague) == 0 && ::setuid(Colleague) == 0;
+        ::_exit(!becameTeacher ? 2 : ReplaceFile(file, "the teacher's stations") ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "could not become another user";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the replacement was refused";
+    EXPECT_EQ(folder.read("Baza.txt"), "the teacher's stations");
+    const struct stat after = StatusOf(file);
+    EXPECT_EQ(after.st_uid, Colleague) << "only root may give a file away";
+    EXPECT_EQ(after.st_gid, PupilsGroup) << "the shared group keeps the file";
+    EXPECT_EQ(after.st_mode & 07777, 0664u) << "the mode, without a set-group bit for its owner";
+    EXPECT_EQ(Names(folder), std::set<std::string>{"Baza.txt"});
 }
 
 TEST(FileReplacement, AFailureLeavesTheOldFileAndNoTemporaryFile) {
