@@ -11,7 +11,7 @@
 
 namespace cli {
 
-int RunCaption(const CommandLine& line, std::ostream& out, std::ostream& err) {
+int RunCaption(const CommandLine& line, std::ostream& out, std::ostream& err, const Environment&) {
     std::string problem;
     const std::unique_ptr<Database> database = LoadDatabase(line.data.value_or(""), problem);
     if (!database) return Fail(err, {problem});

@@ -4,29 +4,6 @@ namespace cli {
 
 namespace {
 
-// The runners that need less than a Runner is given.
-int Map(const CommandLine& line, std::ostream&, std::ostream& err, const Environment& e) {
-    return RunMap(line, err, e);
-}
-int Caption(const CommandLine& line, std::ostream& out, std::ostream& err, const Environment&) {
-    return RunCaption(line, out, err);
-}
-int Table(const CommandLine& line, std::ostream& out, std::ostream& err, const Environment&) {
-    return RunTable(line, out, err);
-}
-int Stats(const CommandLine& line, std::ostream& out, std::ostream& err, const Environment&) {
-    return RunStats(line, out, err);
-}
-int Import(const CommandLine& line, std::ostream& out, std::ostream& err, const Environment&) {
-    return RunImport(line, out, err);
-}
-int Export(const CommandLine& line, std::ostream& out, std::ostream& err, const Environment&) {
-    return RunExport(line, out, err);
-}
-int Remove(const CommandLine& line, std::ostream& out, std::ostream& err, const Environment&) {
-    return RunRemove(line, out, err);
-}
-
 const std::vector<Command> AllCommands = {
     {"chart",
      "",
@@ -47,7 +24,7 @@ const std::vector<Command> AllCommands = {
 )"},
     {"map",
      "",
-     Map,
+     RunMap,
      {"--data", "--layer", "--month", "--map", "--size", "--zoom", "--output"},
      Arguments::None,
      R"(  map --layer WARSTWA [--month 1..12] [--map 1|2|3] [--size SZERxWYS] [--zoom N] -o PLIK
@@ -91,7 +68,7 @@ const std::vector<Command> AllCommands = {
 )"},
     {"caption",
      "",
-     Caption,
+     RunCaption,
      {"--data"},
      Arguments::OneStation,
      R"(  caption STACJA
@@ -99,7 +76,7 @@ const std::vector<Command> AllCommands = {
 )"},
     {"table",
      "",
-     Table,
+     RunTable,
      {"--data", "--sort", "--sea-level"},
      Arguments::None,
      R"(  table [--sort KLUCZ] [--sea-level]
@@ -109,7 +86,7 @@ const std::vector<Command> AllCommands = {
 )"},
     {"stats",
      "",
-     Stats,
+     RunStats,
      {"--data"},
      Arguments::None,
      R"(  stats
@@ -117,7 +94,7 @@ const std::vector<Command> AllCommands = {
 )"},
     {"import",
      "",
-     Import,
+     RunImport,
      {"--data", "--dry-run", "--skip-bad", "--template", "--output"},
      Arguments::TableFile,
      R"(  import TABELA.csv [--dry-run] [--skip-bad]
@@ -136,7 +113,7 @@ const std::vector<Command> AllCommands = {
 )"},
     {"export",
      "",
-     Export,
+     RunExport,
      {"--data", "--output"},
      Arguments::StationsOrAll,
      R"(  export [STACJA...] [-o PLIK.csv]
@@ -144,7 +121,7 @@ const std::vector<Command> AllCommands = {
 )"},
     {"remove",
      "",
-     Remove,
+     RunRemove,
      {"--data", "--dry-run", "--yes"},
      Arguments::Stations,
      R"(  remove STACJA... [--dry-run] [--yes]

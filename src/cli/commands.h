@@ -41,16 +41,15 @@ const std::vector<Command>& Commands();
 // The command of that name or former name; nullptr for none.
 const Command* FindCommand(std::string_view name);
 
-int RunChart(const CommandLine& line, std::ostream& out, std::ostream& err,
-             const Environment& environment);
-int RunMap(const CommandLine& line, std::ostream& err, const Environment& environment);
-int RunWorksheet(const CommandLine& line, std::ostream& out, std::ostream& err,
-                 const Environment& environment);
-int RunCaption(const CommandLine& line, std::ostream& out, std::ostream& err);
-int RunTable(const CommandLine& line, std::ostream& out, std::ostream& err);
-int RunStats(const CommandLine& line, std::ostream& out, std::ostream& err);
-int RunImport(const CommandLine& line, std::ostream& out, std::ostream& err);
-int RunExport(const CommandLine& line, std::ostream& out, std::ostream& err);
-int RunRemove(const CommandLine& line, std::ostream& out, std::ostream& err);
+// The runners, each a Runner.
+int RunChart(const CommandLine&, std::ostream&, std::ostream&, const Environment&);
+int RunMap(const CommandLine&, std::ostream&, std::ostream&, const Environment&);
+int RunWorksheet(const CommandLine&, std::ostream&, std::ostream&, const Environment&);
+int RunCaption(const CommandLine&, std::ostream&, std::ostream&, const Environment&);
+int RunTable(const CommandLine&, std::ostream&, std::ostream&, const Environment&);
+int RunStats(const CommandLine&, std::ostream&, std::ostream&, const Environment&);
+int RunImport(const CommandLine&, std::ostream&, std::ostream&, const Environment&);
+int RunExport(const CommandLine&, std::ostream&, std::ostream&, const Environment&);
+int RunRemove(const CommandLine&, std::ostream&, std::ostream&, const Environment&);
 
 } // namespace cli

@@ -10,7 +10,7 @@
 
 namespace cli {
 
-int RunExport(const CommandLine& line, std::ostream& out, std::ostream& err) {
+int RunExport(const CommandLine& line, std::ostream& out, std::ostream& err, const Environment&) {
     std::string problem;
     const std::unique_ptr<Database> database = LoadDatabase(line.data.value_or(""), problem);
     if (!database) return Fail(err, {problem});

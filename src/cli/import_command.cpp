@@ -65,7 +65,7 @@ int WriteTemplate(const CommandLine& line, std::ostream& out, std::ostream& err)
 
 } // namespace
 
-int RunImport(const CommandLine& line, std::ostream& out, std::ostream& err) {
+int RunImport(const CommandLine& line, std::ostream& out, std::ostream& err, const Environment&) {
     if (line.asTemplate) return WriteTemplate(line, out, err);
     const std::string& tableFile = line.arguments.front();
     std::string tableBytes;

@@ -128,7 +128,8 @@ std::optional<Failure> CheckPicture(const std::filesystem::path& picture) {
 
 } // namespace
 
-int RunMap(const CommandLine& line, std::ostream& err, const Environment& environment) {
+int RunMap(const CommandLine& line, std::ostream&, std::ostream& err,
+           const Environment& environment) {
     MapLayer layer = MapLayer::AnnualPrecipitation;
     int month = 0;
     std::optional<Size> size;

@@ -13,7 +13,7 @@
 
 namespace cli {
 
-int RunRemove(const CommandLine& line, std::ostream& out, std::ostream& err) {
+int RunRemove(const CommandLine& line, std::ostream& out, std::ostream& err, const Environment&) {
     const std::unique_ptr<Database> database = DatabaseFolders(line.data.value_or(""));
     EditedDatabase edited;
     if (auto failure =

@@ -8,7 +8,7 @@
 
 namespace cli {
 
-int RunStats(const CommandLine& line, std::ostream& out, std::ostream& err) {
+int RunStats(const CommandLine& line, std::ostream& out, std::ostream& err, const Environment&) {
     std::string problem;
     const std::unique_ptr<Database> database = LoadDatabase(line.data.value_or(""), problem);
     if (!database) return Fail(err, {problem});

@@ -13,7 +13,7 @@
 
 namespace cli {
 
-int RunTable(const CommandLine& line, std::ostream& out, std::ostream& err) {
+int RunTable(const CommandLine& line, std::ostream& out, std::ostream& err, const Environment&) {
     std::optional<int> key;
     if (line.sort) {
         key = SmallNumber(*line.sort);
