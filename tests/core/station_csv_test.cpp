@@ -5,6 +5,7 @@
 #include "data/database_edit.h"
 #include "data/database_file.h"
 #include "data/database_format.h"
+#include "data/polish_words.h"
 #include "data/station_csv.h"
 #include "data/station_import.h"
 
@@ -257,9 +258,12 @@ TEST(StationTable, MessagesQuoteALongCellOrHeaderByItsEnds) {
     const station_csv::Table t = station_csv::Read(joined(names) + joined(cells), false);
     ASSERT_EQ(t.faults.size(), 1u);
     const std::string text = station_csv::Describe(t.faults[0]);
-    EXPECT_LT(text.size(), 300u) << text.size();
+    // Each of the two quotes at most LongestQuote characters, "…" a character of three bytes.
+    EXPECT_LT(text.size(), 2 * (LongestQuote + 2) + 80) << text.size();
     EXPECT_TRUE(text.starts_with("wiersz 2, kolumna C (szerokość ....")) << text;
-    EXPECT_NE(text.find("…" + std::string(19, '.') + " koniec): „1000"), std::string::npos) << text;
+    EXPECT_NE(text.find(".….."), std::string::npos) << text;
+    EXPECT_NE(text.find(". koniec): „1000"), std::string::npos) << text;
+    EXPECT_NE(text.find("0…0"), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("000x” to nie liczba.")) << text;
 }
 
