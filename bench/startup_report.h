@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 // What a start-up probe prints once its window has been drawn: the wall clock in nanoseconds
-// (the caller noted it before exec) and the resident memory, then again after a second of idle
-// running, when whatever was put off until after the first paint has been done.
+// (the caller noted it before exec), the processor time and page faults so far (steadier than
+// the wall clock on a busy machine, which a process waits on but does not spend) and the
+// resident memory, then the memory again after a second of idle running, when whatever was put
+// off until after the first paint has been done.
 inline long ResidentKilobytes() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -21,10 +25,14 @@ inline long ResidentKilobytes() {
 
 inline void ReportShownAndQuit() {
     auto now = std::chrono::system_clock::now().time_since_epoch();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto microseconds = [](timeval t) { return t.tv_sec * 1000000LL + t.tv_usec; };
     std::printf(
-        "shown_ns %lld\nrss_shown_kb %ld\n",
+        "shown_ns %lld\ncpu_shown_us %lld\nfaults_shown %ld\nrss_shown_kb %ld\n",
         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-        ResidentKilobytes());
+        microseconds(usage.ru_utime) + microseconds(usage.ru_stime),
+        usage.ru_minflt + usage.ru_majflt, ResidentKilobytes());
     QTimer::singleShot(1000, [] {
         std::printf("rss_settled_kb %ld\n", ResidentKilobytes());
         std::fflush(stdout);
