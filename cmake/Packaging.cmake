@@ -3,8 +3,9 @@
 #
 #   bin/                          aurivel, aurivel-cli and its helpers aurivel-cli-map and
 #                                 aurivel-cli-karta
-#   lib/aurivel/modules/          modules the program loads when it needs them (below lib/ so
-#                                 that the package needs no ldconfig)
+#   lib/aurivel/modules/          modules the program loads when it first needs them, the sound
+#                                 system and the SVG writer (below lib/ so that the package
+#                                 needs no ldconfig)
 #   share/aurivel/                the shared files: everything `make run` gathers into build/run
 #   share/applications/           the desktop entry
 #   share/icons/hicolor/          the icon, scalable and in fixed sizes
@@ -121,9 +122,11 @@ foreach(helper aurivel-cli-map aurivel-cli-karta)
     install(TARGETS ${helper} RUNTIME DESTINATION bin)
   endif()
 endforeach()
-if(TARGET aurivel-sound)
-  install(TARGETS aurivel-sound LIBRARY DESTINATION lib/aurivel/modules)
-endif()
+foreach(module aurivel-sound aurivel-svg)
+  if(TARGET ${module})
+    install(TARGETS ${module} LIBRARY DESTINATION lib/aurivel/modules)
+  endif()
+endforeach()
 install(DIRECTORY ${AURIVEL_SHARED_DATA}/ DESTINATION share/aurivel)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${AURIVEL_APP_ID}.desktop
         DESTINATION share/applications)

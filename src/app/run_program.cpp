@@ -9,10 +9,10 @@
 #include "base/random_source.h"
 #include "data/user_folder.h"
 #include "side/loaded_sound_player.h"
+#include "widgets/program_module.h"
 #include "widgets/qt_platform.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 
 #include <chrono>
@@ -36,17 +36,6 @@ bool ChooseFolders(ProgramState& state, MessageSink& messages) {
     state.canSave = chosen.canSave;
     if (!chosen.message.empty()) messages.showError(chosen.message);
     return !chosen.shared.empty();
-}
-
-// Beside the program, where it is installed, and where the build put it.
-QStringList SoundModuleFolders([[maybe_unused]] bool installed) {
-    const QString own = QCoreApplication::applicationDirPath();
-    QStringList folders{own, QDir(own).filePath(QStringLiteral("../lib/aurivel/modules"))};
-#ifdef AURIVEL_SOUND_BUILD_DIR
-    // Only for a program run where it was built: an installed one never loads code from there.
-    if (!installed) folders << QStringLiteral(AURIVEL_SOUND_BUILD_DIR);
-#endif
-    return folders;
 }
 
 } // namespace
@@ -84,8 +73,8 @@ int RunProgram(QApplication& app, const ProgramArguments& arguments,
 
     auto state = std::make_unique<ProgramState>();
     MessageBoxSink messages;
-    const bool installed = ChooseFolders(*state, messages);
-    SoundModule sound(SoundModuleFolders(installed), messages);
+    SetProgramInstalled(ChooseFolders(*state, messages));
+    SoundModule sound(ModuleFolders(), messages);
     LoadedSoundPlayer mainPlayer(sound);
     LoadedSoundPlayer mapPlayer(sound);
     // Seeded once, from the clock: every run of the program draws other tests. Only the test

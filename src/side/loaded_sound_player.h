@@ -1,9 +1,8 @@
 #pragma once
 
 #include "base/platform.h"
-#include "side/sound_module.h"
+#include "widgets/program_module.h"
 
-#include <QLibrary>
 #include <QStringList>
 
 #include <memory>
@@ -19,13 +18,9 @@ public:
     std::unique_ptr<SoundPlayer> createPlayer();
 
 private:
-    bool load();
-
-    QStringList folders_;
+    ProgramModule module_;
     MessageSink& messages_;
-    QLibrary library_;
-    bool tried_ = false;
-    CreateSoundPlayerFunction create_ = nullptr;
+    bool told_ = false;
 };
 
 // A media player that asks the module for the real one when its first sound is played.

@@ -5,6 +5,7 @@
 #include "widgets/atomic_save.h"
 #include "widgets/qt_platform.h"
 #include "widgets/raster_surface.h"
+#include "widgets/svg_writer.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -17,7 +18,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QSvgGenerator>
 #include <QWidget>
 
 #include <utility>
@@ -112,24 +112,13 @@ QImage ClientPicture(QWidget& client) {
 
 QByteArray SvgOfPainting(QSize size, const std::function<void(QPainter&)>& paint,
                          const QString& title) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) return {};
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(title);
-    generator.setDescription(QStringLiteral("Aurivel"));
+    SvgPainting painting{size, title, QStringLiteral("Aurivel"), 0, paint};
     // Texts were measured at the screen's resolution; the document's point sizes must come
     // out as the same pixels.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        generator.setResolution(qRound(screen->logicalDotsPerInchY()));
-    QPainter painter;
-    if (!painter.begin(&generator)) return {};
-    paint(painter);
-    if (!painter.end()) return {};
-    setSizeInPixels(bytes, size);
+        painting.resolution = qRound(screen->logicalDotsPerInchY());
+    QByteArray bytes = ProgramSvgWriter().write(painting);
+    if (!bytes.isEmpty()) setSizeInPixels(bytes, size);
     return bytes;
 }
 
@@ -213,7 +202,9 @@ void PictureCommands::save() {
     }
     const QByteArray bytes = target.svg ? source_.svg() : PngBytes(source_.raster());
     if (bytes.isEmpty()) {
-        report(target.path, QStringLiteral("nie udało się przygotować obrazu"));
+        const QString cause = target.svg ? ProgramSvgWriter().failure() : QString();
+        report(target.path,
+               cause.isEmpty() ? QStringLiteral("nie udało się przygotować obrazu") : cause);
         return;
     }
     if (const QString failure = SaveAtomically(target.path, bytes); !failure.isEmpty()) {

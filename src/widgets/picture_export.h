@@ -23,7 +23,8 @@ class RasterSurface;
 QImage ClientPicture(QWidget& client);
 
 // An SVG document of the size in pixels, with what paint draws on it, under the title. Texts
-// come out in the pixels the window measured them in at the screen's resolution.
+// come out in the pixels the window measured them in at the screen's resolution. Written by the
+// SVG module (svg_writer.h); empty when it could not be made.
 QByteArray SvgOfPainting(QSize size, const std::function<void(QPainter&)>& paint,
                          const QString& title = {});
 

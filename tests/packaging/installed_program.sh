@@ -37,7 +37,8 @@ check "Qt's Polish texts come with the package" \
 dpkg-deb -x "$deb" "$scratch/root"
 usr=$scratch/root/usr
 for file in bin/aurivel bin/aurivel-cli bin/aurivel-cli-map bin/aurivel-cli-karta \
-    lib/aurivel/modules/aurivel-sound.so share/man/man1/aurivel.1.gz \
+    lib/aurivel/modules/aurivel-sound.so lib/aurivel/modules/aurivel-svg.so \
+    share/man/man1/aurivel.1.gz \
     share/man/man1/aurivel-cli.1.gz share/doc/aurivel/copyright share/doc/aurivel/changelog.gz \
     share/doc/aurivel/README.md share/doc/aurivel/docs/aurivel-cli.md \
     share/applications/pl.aurivel.Aurivel.desktop share/metainfo/pl.aurivel.Aurivel.metainfo.xml \
