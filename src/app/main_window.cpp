@@ -36,6 +36,8 @@ TBaza::TBaza(const ProgramState& state, WindowPlacer& placer)
       Image1(new StretchedPicture(client_)), Label1(new QLabel(client_)),
       model_(new StationTableModel(state, this)) {
     setWindowTitle(QStringLiteral("Inicjacja..."));
+    // The title picture is shown at the window's size until a mode is chosen, then never again.
+    Image1->keepOnlyStretchedCopy();
     // Hints (the station's figures, the test slots') show while another of the program's
     // windows is active, which in browse mode is most of the time.
     setAttribute(Qt::WA_AlwaysShowToolTips);

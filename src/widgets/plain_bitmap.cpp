@@ -2,6 +2,7 @@
 
 #include "data/bmp_layout.h"
 #include "data/regular_file.h"
+#include "widgets/fresh_memory.h"
 
 #include <array>
 #include <fcntl.h>
@@ -19,6 +20,7 @@ QImage ReadPlainBitmap(const std::filesystem::path& file) {
     // A QImage pads its rows to four bytes as a bitmap does, so the rows go in as stored.
     if (picture.isNull() || static_cast<std::size_t>(picture.bytesPerLine()) != layout->rowBytes)
         return {};
+    PrepareForWriting(picture);
     const std::size_t bytes = layout->rowBytes * static_cast<std::size_t>(layout->height);
     if (::lseek(in.fd(), static_cast<off_t>(layout->pixelOffset), SEEK_SET) < 0 ||
         ReadFully(in.fd(), picture.bits(), bytes) != static_cast<ssize_t>(bytes))

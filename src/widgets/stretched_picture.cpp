@@ -1,5 +1,6 @@
 #include "widgets/stretched_picture.h"
 
+#include "widgets/fresh_memory.h"
 #include "widgets/plain_bitmap.h"
 
 #include <QPainter>
@@ -23,19 +24,35 @@ bool StretchedPicture::read(const std::filesystem::path& file) const {
     if (loaded.isNull() && !loaded.load(QString::fromStdString(file.string()))) return false;
     image_ = loaded;
     stretched_ = QImage();
+    if (keepOnlyStretched_) source_ = file;
     return true;
 }
 
-QImage StretchedPicture::image() const {
+void StretchedPicture::keepOnlyStretchedCopy() {
+    keepOnlyStretched_ = true;
+}
+
+const QImage& StretchedPicture::decoded() const {
     loadPending();
-    if (image_.format() == QImage::Format_BGR888)
-        return image_.convertToFormat(QImage::Format_RGB32);
+    if (image_.isNull() && !source_.empty()) {
+        const std::filesystem::path file = source_;
+        if (!read(file)) source_.clear();
+    }
     return image_;
+}
+
+QImage StretchedPicture::image() const {
+    const QImage& picture = decoded();
+    QImage copy = picture.format() == QImage::Format_BGR888
+                      ? picture.convertToFormat(QImage::Format_RGB32)
+                      : picture;
+    if (keepOnlyStretched_) image_ = QImage();
+    return copy;
 }
 
 bool StretchedPicture::isEmpty() const {
     loadPending();
-    return image_.isNull();
+    return image_.isNull() && source_.empty();
 }
 
 bool StretchedPicture::load(const std::filesystem::path& file) {
@@ -49,20 +66,35 @@ const QImage& StretchedPicture::stretched() const {
     const qreal ratio = devicePixelRatioF();
     const QSize device = (QSizeF(size()) * ratio).toSize();
     if (stretched_.size() == device && stretched_.devicePixelRatio() == ratio) return stretched_;
+    const QImage& picture = decoded();
+    if (picture.isNull()) {
+        stretched_ = QImage();
+        return stretched_;
+    }
     // Drawn as it would be straight onto the control, over nothing where the picture is clear.
-    stretched_ = QImage(device, image_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                         : QImage::Format_RGB32);
+    stretched_ = QImage(device, picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32);
+    PrepareForWriting(stretched_);
     stretched_.setDevicePixelRatio(ratio);
     stretched_.fill(Qt::transparent);
     QPainter painter(&stretched_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), image_);
+    painter.drawImage(rect(), picture);
+    painter.end();
+    if (keepOnlyStretched_) image_ = QImage();
     return stretched_;
 }
 
 void StretchedPicture::paintEvent(QPaintEvent*) {
-    loadPending();
-    if (image_.isNull()) return;
+    if (isEmpty()) return;
+    const QImage& picture = stretched();
+    // A picture whose file went while only its stretched copy was kept.
+    if (isEmpty()) return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), stretched());
+    painter.drawImage(QPoint(0, 0), picture);
+}
+
+void StretchedPicture::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (keepOnlyStretched_ && !source_.empty()) stretched_ = QImage();
 }

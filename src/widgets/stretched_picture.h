@@ -19,21 +19,34 @@ public:
     // window that is not on screen yet costs no time to start.
     void loadWhenShown(const std::filesystem::path& file);
 
+    // From now on only the stretched copy is kept: the decoded picture goes once it is
+    // stretched, and its file is read again when another size is needed, or the picture is
+    // asked for; the stretched copy goes while the control is hidden. For a picture shown at
+    // one size and never asked for, as the title picture, whose decoded copy would otherwise
+    // hold 1.5 MB for nothing. A file gone since is no picture: the control shows nothing.
+    void keepOnlyStretchedCopy();
+
     // The picture, decoded; a plain bitmap's in 32 bits, as a decoder gives it.
     QImage image() const;
     bool isEmpty() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Reads the file given to loadWhenShown, if any.
     void loadPending() const;
     bool read(const std::filesystem::path& file) const;
+    // The decoded picture, read again from its file if it was let go.
+    const QImage& decoded() const;
     // The picture stretched over the control at the screen's resolution.
     const QImage& stretched() const;
 
     mutable QImage image_;
     mutable QImage stretched_;
     mutable std::filesystem::path pending_;
+    // Where the picture came from, while only its stretched copy is kept.
+    mutable std::filesystem::path source_;
+    bool keepOnlyStretched_ = false;
 };

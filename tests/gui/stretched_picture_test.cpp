@@ -143,4 +143,39 @@ TEST_F(StretchedPictures, APictureCutShortOnDiskWhileShownIsDrawnWithoutEndingTh
     EXPECT_EQ(after.size(), QSize(351, 151));
 }
 
+// The title picture keeps only its stretched copy: it shows as a picture that keeps all, at
+// every size (its file read again for each), and the picture can still be asked for.
+TEST_F(StretchedPictures, APictureKeepingOnlyItsStretchedCopyShowsAsOneKeepingAll) {
+    const QImage picture = Pattern(61, 29);
+    const std::filesystem::path file = save(picture, "title.bmp");
+    StretchedPicture keeping;
+    keeping.keepOnlyStretchedCopy();
+    ASSERT_TRUE(widget.load(file));
+    ASSERT_TRUE(keeping.load(file));
+    for (QSize size : {QSize(30, 14), QSize(200, 90), QSize(30, 14)})
+        EXPECT_EQ(Shown(keeping, size), Shown(widget, size))
+            << size.width() << " x " << size.height();
+    EXPECT_FALSE(keeping.isEmpty());
+    EXPECT_EQ(keeping.image(), picture);
+    EXPECT_EQ(Shown(keeping, QSize(50, 20)), Shown(widget, QSize(50, 20))) << "after image()";
+}
+
+// Its file gone, the next size it needs shows nothing rather than a picture out of place; a
+// picture that keeps all is drawn on from what it kept.
+TEST_F(StretchedPictures, APictureKeepingOnlyItsStretchedCopyWhoseFileWentShowsNothing) {
+    const std::filesystem::path file = save(Pattern(40, 20), "title.bmp");
+    StretchedPicture keeping;
+    keeping.keepOnlyStretchedCopy();
+    ASSERT_TRUE(keeping.load(file));
+    ASSERT_TRUE(widget.load(file));
+    Shown(keeping, QSize(40, 20));
+    std::filesystem::remove(file);
+
+    const QImage after = Shown(keeping, QSize(60, 30));
+    EXPECT_EQ(after.size(), QSize(60, 30));
+    EXPECT_TRUE(keeping.isEmpty());
+    EXPECT_TRUE(keeping.image().isNull());
+    EXPECT_EQ(Shown(widget, QSize(60, 30)), StretchedDecoded(Pattern(40, 20), QSize(60, 30)));
+}
+
 } // namespace
