@@ -4,9 +4,6 @@
 #include "base/program_arguments.h"
 #include "startup_report.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    return RunProgram(app, ProgramArguments{}, ReportShownAndQuit);
+    return RunProgram(argc, argv, ProgramArguments{}, ReportShownAndQuit);
 }

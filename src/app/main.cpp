@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 int main(int argc, char* argv[]) {
@@ -16,12 +18,9 @@ int main(int argc, char* argv[]) {
         std::cout << (arguments.help ? ProgramHelp() : ProgramVersion());
         return std::cout.flush() ? 0 : 1;
     }
-    QApplication app(argc, argv);
-    // The desktop entry's name, by which a Wayland desktop finds the program's icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("pl.aurivel.Aurivel"));
     // For checking an installed copy unattended: start, show the title screen, end.
+    std::function<void()> titleShown;
     if (arguments.quitAfterTitle)
-        return RunProgram(app, arguments,
-                          [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
-    return RunProgram(app, arguments);
+        titleShown = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+    return RunProgram(argc, argv, arguments, std::move(titleShown));
 }

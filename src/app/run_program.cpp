@@ -9,6 +9,7 @@
 #include "base/random_source.h"
 #include "data/user_folder.h"
 #include "side/loaded_sound_player.h"
+#include "widgets/font_configuration.h"
 #include "widgets/program_module.h"
 #include "widgets/qt_platform.h"
 
@@ -66,10 +67,16 @@ std::string ProgramVersion() {
     return "aurivel " AURIVEL_VERSION "\n";
 }
 
-int RunProgram(QApplication& app, const ProgramArguments& arguments,
+int RunProgram(int& argc, char** argv, const ProgramArguments& arguments,
                std::function<void()> titleShown) {
+    FontConfigurationReading fonts;
+    QApplication app(argc, argv);
+    // The desktop entry's name, by which a Wayland desktop finds the program's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pl.aurivel.Aurivel"));
     QApplication::setApplicationName(QStringLiteral("Aurivel"));
     UsePolishTranslations(app);
+    // From here on a message box may measure its text.
+    fonts.wait();
 
     auto state = std::make_unique<ProgramState>();
     MessageBoxSink messages;

@@ -1,5 +1,6 @@
 list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/atomic_save.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/font_configuration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fresh_memory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_export.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plain_bitmap.cpp
