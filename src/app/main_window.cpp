@@ -120,8 +120,9 @@ void TBaza::setTableBusy(bool busy) {
     StringGrid1->setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
-bool TBaza::loadTitlePicture(const std::filesystem::path& file) {
-    return Image1->load(file);
+void TBaza::loadTitlePicture(const std::filesystem::path& file) {
+    // Read while the options and the database are read and the window comes up.
+    Image1->loadInBackground(file);
 }
 
 void TBaza::showTitlePicture(bool shown) {

@@ -30,7 +30,7 @@ public:
     void showProgramTitle() override;
     void setBusy(bool busy) override;
     void setTableBusy(bool busy) override;
-    bool loadTitlePicture(const std::filesystem::path& file) override;
+    void loadTitlePicture(const std::filesystem::path& file) override;
     void showTitlePicture(bool shown) override;
     void rebuildTable() override;
     void refillTable() override;

@@ -18,7 +18,8 @@ public:
     // The hourglass over the station table (true) or the arrow.
     virtual void setTableBusy(bool busy) = 0;
 
-    virtual bool loadTitlePicture(const std::filesystem::path& file) = 0;
+    // The title picture, read from the file (a picture that cannot be read is none).
+    virtual void loadTitlePicture(const std::filesystem::path& file) = 0;
     virtual void showTitlePicture(bool shown) = 0;
 
     // After a load: as many rows as stations, the current cell where a grid starts.

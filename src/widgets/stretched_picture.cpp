@@ -7,22 +7,45 @@
 
 StretchedPicture::StretchedPicture(QWidget* parent) : QWidget(parent) {}
 
+namespace {
+
+// The picture in the file; a null one for a file that is no picture.
+QImage Decoded(const std::filesystem::path& file) {
+    QImage picture = ReadPlainBitmap(file);
+    if (picture.isNull()) picture.load(QString::fromStdString(file.string()));
+    return picture;
+}
+
+} // namespace
+
 void StretchedPicture::loadWhenShown(const std::filesystem::path& file) {
+    reading_ = {};
     pending_ = file;
     if (isVisible()) update();
 }
 
+void StretchedPicture::loadInBackground(const std::filesystem::path& file) {
+    pending_.clear();
+    readingFile_ = file;
+    reading_ = std::async(std::launch::async, Decoded, file);
+    if (isVisible()) update();
+}
+
 void StretchedPicture::loadPending() const {
+    if (reading_.valid()) take(reading_.get(), readingFile_);
     if (pending_.empty()) return;
     read(pending_);
     pending_.clear();
 }
 
 bool StretchedPicture::read(const std::filesystem::path& file) const {
-    QImage loaded = ReadPlainBitmap(file);
+    return take(Decoded(file), file);
+}
+
+bool StretchedPicture::take(const QImage& picture, const std::filesystem::path& file) const {
     // A file that turns out not to be a picture leaves the picture as it was.
-    if (loaded.isNull() && !loaded.load(QString::fromStdString(file.string()))) return false;
-    image_ = loaded;
+    if (picture.isNull()) return false;
+    image_ = picture;
     stretched_ = QImage();
     if (keepOnlyStretched_) source_ = file;
     return true;
@@ -56,6 +79,7 @@ bool StretchedPicture::isEmpty() const {
 }
 
 bool StretchedPicture::load(const std::filesystem::path& file) {
+    reading_ = {};
     pending_.clear();
     if (!read(file)) return false;
     update();

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <future>
 
 // A picture stretched over the whole control, whatever its aspect ratio. The picture is decoded
 // once, and its stretched copy is kept for the control's size, so a repaint only copies pixels.
@@ -18,6 +19,9 @@ public:
     // The same, but the file is read only when the picture is first shown or asked for: a
     // window that is not on screen yet costs no time to start.
     void loadWhenShown(const std::filesystem::path& file);
+    // The same, but the file is read at once on another thread, while the caller goes on to
+    // other work; the first paint, or the first question about the picture, waits for it.
+    void loadInBackground(const std::filesystem::path& file);
 
     // From now on only the stretched copy is kept: the decoded picture goes once it is
     // stretched, and its file is read again when another size is needed, or the picture is
@@ -35,9 +39,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // Reads the file given to loadWhenShown, if any.
+    // Reads the file given to loadWhenShown, or takes what loadInBackground read, if any.
     void loadPending() const;
     bool read(const std::filesystem::path& file) const;
+    // A picture read from the file becomes the picture; a null one leaves it as it was.
+    bool take(const QImage& picture, const std::filesystem::path& file) const;
     // The decoded picture, read again from its file if it was let go.
     const QImage& decoded() const;
     // The picture stretched over the control at the screen's resolution.
@@ -46,6 +52,9 @@ private:
     mutable QImage image_;
     mutable QImage stretched_;
     mutable std::filesystem::path pending_;
+    // The picture loadInBackground is reading, and its file.
+    mutable std::future<QImage> reading_;
+    mutable std::filesystem::path readingFile_;
     // Where the picture came from, while only its stretched copy is kept.
     mutable std::filesystem::path source_;
     bool keepOnlyStretched_ = false;

@@ -130,10 +130,7 @@ public:
     void showProgramTitle() override { setCaption("Aurivel - Wendrow"); }
     void setBusy(bool on) override { busy = on; }
     void setTableBusy(bool on) override { tableBusy = on; }
-    bool loadTitlePicture(const std::filesystem::path& file) override {
-        titlePicture = file;
-        return true;
-    }
+    void loadTitlePicture(const std::filesystem::path& file) override { titlePicture = file; }
     void showTitlePicture(bool on) override { titleShown = on; }
     void rebuildTable() override {
         ++rebuilds;

@@ -178,4 +178,26 @@ TEST_F(StretchedPictures, APictureKeepingOnlyItsStretchedCopyWhoseFileWentShowsN
     EXPECT_EQ(Shown(widget, QSize(60, 30)), StretchedDecoded(Pattern(40, 20), QSize(60, 30)));
 }
 
+// A picture read on another thread is the picture once asked for; a load after it wins, and a
+// file that is no picture leaves the picture as it was.
+TEST_F(StretchedPictures, APictureReadInTheBackgroundIsThePictureOnceAskedFor) {
+    const QImage first = Pattern(30, 20);
+    const QImage second = first.mirrored(true, true);
+    const std::filesystem::path firstFile = save(first, "first.bmp");
+    const std::filesystem::path secondFile = save(second, "second.bmp");
+
+    widget.loadInBackground(firstFile);
+    EXPECT_EQ(widget.image(), first);
+    EXPECT_LE(Difference(Shown(widget, QSize(45, 25)), StretchedDecoded(first, QSize(45, 25))), 12);
+
+    widget.loadInBackground(firstFile);
+    ASSERT_TRUE(widget.load(secondFile));
+    EXPECT_EQ(widget.image(), second);
+
+    dir.write("bad.bmp", "BM this is no picture");
+    widget.loadInBackground(dir / "bad.bmp");
+    EXPECT_EQ(widget.image(), second);
+    EXPECT_FALSE(widget.isEmpty());
+}
+
 } // namespace
