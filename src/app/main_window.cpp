@@ -42,9 +42,6 @@ TBaza::TBaza(const ProgramState& state, WindowPlacer& placer)
     // windows is active, which in browse mode is most of the time.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setFont(arial(13));
-    // Made once the window has its font, which the table inherits: made before, it would
-    // first measure its headings in the default font.
-    StringGrid1 = new StationTableView(*model_, client_);
     setCentralWidget(client_);
     setMinimumSize(MainWindowMinWidth, MainWindowMinHeight);
 
@@ -53,15 +50,35 @@ TBaza::TBaza(const ProgramState& state, WindowPlacer& placer)
     Label1->setFont(labelFont);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->hide();
-    StringGrid1->hide();
 
     buildTestControls();
     menu_ = BuildMainMenu(*this);
-    popup_ = BuildTablePopupMenu(*StringGrid1);
+    popup_ = BuildTablePopupMenu(*this);
     connect(client_, &RasterSurface::resized, this, &TBaza::FormResize);
+}
+
+// A table view and its fixed columns measure their headings in the font as they are made, the
+// first text measured on the way to the title screen, which shows no table: it is made at the
+// first mode, or whatever asks for it first.
+StationTableView& TBaza::table() {
+    if (StringGrid1) return *StringGrid1;
+    // Made in the window's font, which it inherits.
+    StringGrid1 = new StationTableView(*model_, client_);
+    StringGrid1->hide();
+    // Beneath the test's controls, which are made after the bottom label.
+    StringGrid1->stackUnder(slots_[0]);
+    placeTable();
+    StringGrid1->placeInitialCell();
     connect(StringGrid1, &StationTableView::stationChosen, this, &TBaza::rowChosen);
     connect(StringGrid1, &StationTableView::popupRequested, this,
             [this](const QPoint& at) { popup_.menu->popup(at); });
+    return *StringGrid1;
+}
+
+void TBaza::placeTable() {
+    const MainWindowLayout layout = LayoutMainWindow(client_->width(), client_->height());
+    StringGrid1->setGeometry(layout.table.left, layout.table.top, layout.table.width,
+                             layout.table.height);
 }
 
 void TBaza::buildTestControls() {
@@ -97,8 +114,7 @@ void TBaza::FormResize() {
     int w = client_->width();
     int h = client_->height();
     MainWindowLayout layout = LayoutMainWindow(w, h);
-    StringGrid1->setGeometry(layout.table.left, layout.table.top, layout.table.width,
-                             layout.table.height);
+    if (StringGrid1) placeTable();
     Image1->setGeometry(0, 0, w, h);
     Label1->setGeometry(layout.label.left, layout.label.top, w - 2 * layout.label.left,
                         layout.label.height);
@@ -117,7 +133,7 @@ void TBaza::setBusy(bool busy) {
 }
 
 void TBaza::setTableBusy(bool busy) {
-    StringGrid1->setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor);
+    table().setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
 void TBaza::loadTitlePicture(const std::filesystem::path& file) {
@@ -131,7 +147,8 @@ void TBaza::showTitlePicture(bool shown) {
 
 void TBaza::rebuildTable() {
     model_->rebuild();
-    StringGrid1->placeInitialCell();
+    // A table made later starts there too.
+    if (StringGrid1) StringGrid1->placeInitialCell();
 }
 
 void TBaza::refillTable() {
@@ -139,15 +156,17 @@ void TBaza::refillTable() {
 }
 
 int TBaza::currentRow() const {
+    // Before the table is made its current cell is where it will start.
+    if (!StringGrid1) return model_->rowCount() > 0 ? 1 : 0;
     return StringGrid1->currentRow();
 }
 
 void TBaza::setCurrentRow(int row) {
-    StringGrid1->setCurrentRowQuietly(row);
+    table().setCurrentRowQuietly(row);
 }
 
 void TBaza::showTable(bool shown) {
-    StringGrid1->setVisible(shown);
+    if (shown || StringGrid1) table().setVisible(shown);
     Label1->setVisible(shown);
     // The table takes the keyboard from the client area it covers, so the arrow keys move
     // in it at once; in a window that is not active it gets it when the window is.

@@ -69,7 +69,8 @@ public:
 
     const MainMenu& menu() const { return menu_; }
     const TablePopupMenu& tablePopup() const { return popup_; }
-    StationTableView& table() { return *StringGrid1; }
+    // The station table, made when first needed: the title screen does without it.
+    StationTableView& table();
     StationTableModel& tableModel() { return *model_; }
     QLabel& bottomLabel() { return *Label1; }
     StretchedPicture& titlePicture() { return *Image1; }
@@ -114,6 +115,8 @@ protected:
 private:
     void FormResize();
     void buildTestControls();
+    // Where the table lies in the client area of its size.
+    void placeTable();
     // The marker a drag carries, 0 for anything else.
     static int markerOf(const QMimeData* data);
     int slotAt(const QPoint& at) const;
@@ -124,8 +127,8 @@ private:
     StretchedPicture* Image1;
     QLabel* Label1; // the bottom label: the station in view (the map's Label1 is marker 1)
     StationTableModel* model_;
-    StationTableView* StringGrid1 = nullptr;
-    std::array<QLabel*, 4> slots_{}; // Label15..Label18
+    StationTableView* StringGrid1 = nullptr; // see table()
+    std::array<QLabel*, 4> slots_{};         // Label15..Label18
     QLabel* Obliczenia = nullptr;
     QPushButton* Button1 = nullptr;
     bool keyPreview_ = true;
