@@ -88,7 +88,6 @@ void TBaza::buildTestControls() {
         slot->setFont(font);
         slot->setAlignment(Qt::AlignCenter);
         slot->setAttribute(Qt::WA_TranslucentBackground);
-        slot->setFixedHeight(slot->fontMetrics().height());
         slot->setMouseTracking(true);
         slot->installEventFilter(this);
         slot->hide();
@@ -108,6 +107,15 @@ void TBaza::buildTestControls() {
     client_->setAcceptDrops(true);
     client_->setFocusPolicy(Qt::StrongFocus);
     client_->installEventFilter(this);
+}
+
+// A slot is one line of its font high, measured when first asked for: measured as the window
+// is made, it would be the first text measured, well before the title screen shows any.
+void TBaza::fitSlotHeights() const {
+    if (slotHeightsFitted_) return;
+    slotHeightsFitted_ = true;
+    for (QLabel* slot : slots_)
+        slot->setFixedHeight(slot->fontMetrics().height());
 }
 
 void TBaza::FormResize() {
@@ -187,6 +195,7 @@ void TBaza::lowerStationLabel() {
 }
 
 void TBaza::showTestControls(bool shown) {
+    fitSlotHeights();
     for (QLabel* slot : slots_)
         slot->setVisible(shown);
     menu_.grade->setVisible(shown);
@@ -234,12 +243,14 @@ void TBaza::closeEvent(QCloseEvent* event) {
 
 PixelRect TBaza::slot(int k) const {
     if (k < 1 || k > 4) return {};
+    fitSlotHeights();
     const QLabel* s = slots_[static_cast<std::size_t>(k - 1)];
     return {s->x(), s->y(), s->width(), s->height()};
 }
 
 void TBaza::placeSlot(int k, int left, int top, int width) {
     if (k < 1 || k > 4) return;
+    fitSlotHeights();
     QLabel* s = slots_[static_cast<std::size_t>(k - 1)];
     s->setGeometry(left, top, std::max(1, width), s->height());
 }

@@ -117,6 +117,7 @@ private:
     void buildTestControls();
     // Where the table lies in the client area of its size.
     void placeTable();
+    void fitSlotHeights() const;
     // The marker a drag carries, 0 for anything else.
     static int markerOf(const QMimeData* data);
     int slotAt(const QPoint& at) const;
@@ -129,6 +130,7 @@ private:
     StationTableModel* model_;
     StationTableView* StringGrid1 = nullptr; // see table()
     std::array<QLabel*, 4> slots_{};         // Label15..Label18
+    mutable bool slotHeightsFitted_ = false; // see fitSlotHeights()
     QLabel* Obliczenia = nullptr;
     QPushButton* Button1 = nullptr;
     bool keyPreview_ = true;

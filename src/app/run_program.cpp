@@ -71,12 +71,13 @@ int RunProgram(int& argc, char** argv, const ProgramArguments& arguments,
                std::function<void()> titleShown) {
     FontConfigurationReading fonts;
     QApplication app(argc, argv);
+    fonts.applicationMade();
     // The desktop entry's name, by which a Wayland desktop finds the program's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pl.aurivel.Aurivel"));
     QApplication::setApplicationName(QStringLiteral("Aurivel"));
     UsePolishTranslations(app);
     // From here on a message box may measure its text.
-    fonts.wait();
+    fonts.waitForConfiguration();
 
     auto state = std::make_unique<ProgramState>();
     MessageBoxSink messages;
@@ -95,5 +96,7 @@ int RunProgram(int& argc, char** argv, const ProgramArguments& arguments,
     if (arguments.difficulty) program.logic().options.takeDifficulty(*arguments.difficulty);
     for (const std::string& problem : arguments.problems)
         messages.showError(problem);
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    fonts.finish();
+    return exitCode;
 }
