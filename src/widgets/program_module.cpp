@@ -8,7 +8,7 @@
 
 namespace {
 
-bool& installed() {
+bool& programInstalled() {
     static bool installed = false;
     return installed;
 }
@@ -45,11 +45,11 @@ QStringList ModuleFolders() {
     const QString own = QCoreApplication::applicationDirPath();
     QStringList folders{own, QDir(own).filePath(QStringLiteral("../lib/aurivel/modules"))};
 #ifdef AURIVEL_MODULE_BUILD_DIR
-    if (!installed()) folders << QStringLiteral(AURIVEL_MODULE_BUILD_DIR);
+    if (!programInstalled()) folders << QStringLiteral(AURIVEL_MODULE_BUILD_DIR);
 #endif
     return folders;
 }
 
 void SetProgramInstalled(bool isInstalled) {
-    installed() = isInstalled;
+    programInstalled() = isInstalled;
 }
