@@ -39,6 +39,19 @@ bool ChooseFolders(ProgramState& state, MessageSink& messages) {
     return !chosen.shared.empty();
 }
 
+// Ends the font reading when it goes, however RunProgram ends: made after QApplication, it
+// goes before it.
+class FontReadingEnd {
+public:
+    explicit FontReadingEnd(FontConfigurationReading& reading) : reading_(reading) {}
+    ~FontReadingEnd() { reading_.finish(); }
+    FontReadingEnd(const FontReadingEnd&) = delete;
+    FontReadingEnd& operator=(const FontReadingEnd&) = delete;
+
+private:
+    FontConfigurationReading& reading_;
+};
+
 } // namespace
 
 std::string ProgramHelp() {
@@ -71,6 +84,7 @@ int RunProgram(int& argc, char** argv, const ProgramArguments& arguments,
                std::function<void()> titleShown) {
     FontConfigurationReading fonts;
     QApplication app(argc, argv);
+    const FontReadingEnd fontReadingEnd(fonts);
     fonts.applicationMade();
     // The desktop entry's name, by which a Wayland desktop finds the program's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pl.aurivel.Aurivel"));
@@ -96,7 +110,5 @@ int RunProgram(int& argc, char** argv, const ProgramArguments& arguments,
     if (arguments.difficulty) program.logic().options.takeDifficulty(*arguments.difficulty);
     for (const std::string& problem : arguments.problems)
         messages.showError(problem);
-    const int exitCode = QApplication::exec();
-    fonts.finish();
-    return exitCode;
+    return QApplication::exec();
 }
