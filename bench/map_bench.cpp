@@ -1,5 +1,6 @@
 // The map: the nearest-station search, placing the points, and a pointer move that changes
-// the station, through the whole chain with a 1200 x 800 chart window.
+// the station, through the whole chain with a 1200 x 800 chart window; the station tour, a
+// tick and whole laps with what they leave on the heap.
 #include "app/controllers.h"
 #include "app/main_window.h"
 #include "app/program.h"
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -121,6 +123,49 @@ void BM_TourTick(benchmark::State& bench) {
         stations.Timer2Timer();
 }
 BENCHMARK(BM_TourTick)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The bytes the program holds on the heap now.
+double HeapInUse() {
+    return static_cast<double>(mallinfo2().uordblks);
+}
+
+// Laps of the station tour over the thousand stations, each station shown everywhere and the
+// windows repainted, as on screen. Besides the time of a lap, the heap it leaves behind: the
+// first lap (from the tour's first station on, with the windows' fonts and pictures made) and
+// the laps after it. What is kept of every station shown shows in the first; what is kept of
+// every tick, in both.
+void BM_TourLap(benchmark::State& bench) {
+    Browsing browsing;
+    Program& program = *browsing.program;
+    for (QtTimer* timer : {&program.blinkTimer(), &program.pointsTimer(), &program.tourTimer(),
+                           &program.resultTimer()})
+        timer->stepByHand();
+    browsing.placeAllPoints();
+    program.logic().tour.Przegld1Click();
+    auto show = [&program](int stations) {
+        for (int i = 0; i < stations; ++i) {
+            program.tourTimer().tickNow();
+            QApplication::processEvents();
+        }
+    };
+    show(1);
+    double lapStart = HeapInUse();
+    double firstLap = 0;
+    double laterLaps = 0;
+    int laps = 0;
+    for (auto _ : bench) {
+        show(browsing.state->LiczbaStacji);
+        const double now = HeapInUse();
+        (laps++ == 0 ? firstLap : laterLaps) += now - lapStart;
+        lapStart = now;
+    }
+    bench.counters["first_lap_heap"] =
+        benchmark::Counter(firstLap, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+    bench.counters["next_lap_heap"] =
+        benchmark::Counter(laps > 1 ? laterLaps / (laps - 1) : 0.0, benchmark::Counter::kDefaults,
+                           benchmark::Counter::kIs1024);
+}
+BENCHMARK(BM_TourLap)->Unit(benchmark::kSecond)->Iterations(3);
 
 } // namespace
 

@@ -3,8 +3,8 @@
 #include "app/station_table_model.h"
 #include "data/table_texts.h"
 
+#include <QCache>
 #include <QContextMenuEvent>
-#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +12,7 @@
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 // Cells are short single lines that never wrap, so they are drawn straight with the painter
 // rather than through the style's full text layout: a table refill repaints hundreds of them.
 // Their texts repeat (the same temperatures and totals come back in every column and after
-// every sort), so each text is shaped once and kept; a refill then only places glyphs.
+// every sort), so a text is shaped once and kept while it may be painted again soon.
 class PlainCellDelegate : public QStyledItemDelegate {
 public:
     // Cells of the first hiddenColumns columns are left unpainted: the fixed columns' own view
@@ -44,24 +45,30 @@ public:
         }
     }
 
+    // Keeps the texts of twice as many cells as the view shows, so that a repaint of the
+    // cells in view finds them all; beyond that the texts painted longest ago go. Kept
+    // without a bound, every row the tour brings into view (one a tick, the whole database a
+    // lap) would stay shaped in memory for good.
+    void keepFor(int cellsInView) { shaped_.setMaxCost(std::max(1, 2 * cellsInView)); }
+    int kept() const { return static_cast<int>(shaped_.size()); }
+
 private:
-    // Beyond this many different texts the cache starts again: a database has far fewer
-    // values than this, so only a change of font or data set would fill it.
-    static constexpr int MostShapedTexts = 20000;
+    // Until the view has a size.
+    static constexpr int FirstKept = 256;
 
     const QStaticText& shaped(const QString& text, const QFont& font) const {
         if (font != shapedFont_) {
             shaped_.clear();
             shapedFont_ = font;
         }
-        auto found = shaped_.constFind(text);
-        if (found != shaped_.constEnd()) return *found;
-        if (shaped_.size() >= MostShapedTexts) shaped_.clear();
-        QStaticText made(text);
-        made.setTextFormat(Qt::PlainText);
-        made.setPerformanceHint(QStaticText::AggressiveCaching);
-        made.prepare(QTransform(), font);
-        return *shaped_.insert(text, made);
+        if (const QStaticText* found = shaped_.object(text)) return *found;
+        auto* made = new QStaticText(text);
+        made->setTextFormat(Qt::PlainText);
+        made->setPerformanceHint(QStaticText::AggressiveCaching);
+        made->prepare(QTransform(), font);
+        // At a cost of one, within any limit, the new text is not the one let go.
+        shaped_.insert(text, made);
+        return *made;
     }
 
     void drawCellText(QPainter& painter, const QRect& box, int flags, const QString& text) const {
@@ -80,9 +87,13 @@ private:
     }
 
     int hiddenColumns_;
-    mutable QHash<QString, QStaticText> shaped_;
+    mutable QCache<QString, QStaticText> shaped_{FirstKept};
     mutable QFont shapedFont_;
 };
+
+PlainCellDelegate& cellDelegate(const QTableView& view) {
+    return *static_cast<PlainCellDelegate*>(view.itemDelegate());
+}
 
 QFont tableFont() {
     QFont font(QStringLiteral("Arial"));
@@ -220,6 +231,14 @@ void StationTableView::showEvent(QShowEvent* event) {
 void StationTableView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     placeFrozenView();
+    // Every row that fits, the two cut at the edges, and each view's columns.
+    const int rows = viewport()->height() / RowHeight + 2;
+    cellDelegate(*this).keepFor(rows * (TableColumns - FrozenColumns));
+    cellDelegate(*frozen_).keepFor(rows * FrozenColumns);
+}
+
+int StationTableView::keptCellTexts() const {
+    return cellDelegate(*this).kept() + cellDelegate(*frozen_).kept();
 }
 
 int StationTableView::currentRow() const {

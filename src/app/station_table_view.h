@@ -29,6 +29,9 @@ public:
     // Where the current cell starts, as a grid starts: the first row after the fixed columns,
     // without choosing its station.
     void placeInitialCell();
+    // How many shaped cell texts its views keep for their next paints: no more than twice
+    // the cells they show, however many rows have scrolled past.
+    int keptCellTexts() const;
 
 signals:
     void stationChosen(int row);

@@ -422,6 +422,33 @@ TEST_F(MapWindow, TheTourRunsFromItsMenuAtTheChosenTempo) {
     EXPECT_EQ(baza().table().currentRow(), 2);
 }
 
+// Each tick of the tour brings another row of the station table into view. A lap over the
+// whole database leaves the table keeping the texts of what it shows, as the lap before did,
+// not of every row it has shown.
+TEST_F(MapWindow, ATourLapLeavesTheTableKeepingNoMoreThanItShows) {
+    constexpr int Stations = 300;
+    writeSampleStations(Stations);
+    start();
+    browse();
+    StationTableView& table = baza().table();
+    mapa().tourItem().trigger();
+    auto lap = [this] {
+        for (int tick = 0; tick < Stations; ++tick) {
+            program->tourTimer().tickNow();
+            QApplication::processEvents(); // the table repaints the rows it scrolled to
+        }
+    };
+    lap();
+    const int afterFirstLap = table.keptCellTexts();
+    lap();
+    EXPECT_EQ(table.keptCellTexts(), afterFirstLap);
+    // The rows that fit, the two cut at the edges, every column: twice over at most.
+    const int cellsInView =
+        (table.viewport()->height() / StationTableView::RowHeight + 2) * TableColumns;
+    EXPECT_GT(afterFirstLap, 0) << "the table was painted";
+    EXPECT_LE(afterFirstLap, 2 * cellsInView);
+}
+
 TEST_F(MapWindow, AbsurdCoordinatesStayFarOffAndHarmless) {
     TStacja far = at("Daleko", 1e30f, -1e30f);
     startWith({at("A", 10.0f, 10.0f), far});
