@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "base/platform.h"
 #include "base/program_state.h"
+#include "base/window_arrangements.h"
 #include "charts/chart_window.h"
 #include "charts/extra_chart_window.h"
 #include "map/map_window.h"
@@ -22,7 +23,8 @@
 #include <QShortcut>
 
 Program::Program(ProgramState& state, Platform& platform)
-    : state_(state), platform_(platform), placer_(std::make_unique<WindowPlacer>()) {
+    : state_(state), platform_(platform),
+      placer_(std::make_unique<WindowPlacer>(AvailableArea(platform.screen))) {
     UseProgramStyle();
 
     baza_ = std::make_unique<TBaza>(state_, *placer_);

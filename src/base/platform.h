@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/geometry.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -9,8 +11,15 @@
 // seeded or hand-driven ones.
 
 struct ScreenSize {
+    ScreenSize() = default;
+    ScreenSize(int screenWidth, int screenHeight, PixelRect availableArea = {})
+        : width(screenWidth), height(screenHeight), available(availableArea) {}
+
     int width = 0;
     int height = 0;
+    // The part of the screen that windows may cover, without the taskbar and panels; empty
+    // when not known, and then the whole screen.
+    PixelRect available;
 };
 
 // One media player: plays a file and returns when the sound has ended.

@@ -23,3 +23,17 @@ struct TestArrangement {
     PixelRect photograph;
 };
 TestArrangement TestWindowRects(ScreenSize screen);
+
+// Where a window may stand: the screen's available area, or the whole screen when that is not
+// known.
+PixelRect AvailableArea(ScreenSize screen);
+
+// A window's frame moved onto the area whole, made smaller only where it is larger than the
+// area: a window whose client area has the size its contents need.
+PixelRect MovedOntoArea(PixelRect frame, PixelRect area);
+
+// An arranged window's frame kept on the area. The arrangements above reckon with the whole
+// screen and a taskbar of 29 pixels; where a frame runs over the area's edges it is cut there,
+// so that the windows still meet edge to edge. A frame that would keep too little on the area
+// is moved onto it instead.
+PixelRect CutToArea(PixelRect frame, PixelRect area);

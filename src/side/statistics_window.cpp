@@ -57,6 +57,8 @@ void TStatystyka::showInFront() {
     show();
     raise();
     activateWindow();
+    // The program does not place it; where the window system does, it may run off the screen.
+    placer().keepOnScreen(*this);
 }
 
 void TStatystyka::showCounts(const StationCounts& counts) {

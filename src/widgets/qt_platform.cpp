@@ -12,8 +12,11 @@ void MessageBoxSink::showError(const std::string& text) {
 ScreenSize PrimaryScreenSize() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {1024, 768};
-    QSize size = screen->size();
-    return {size.width(), size.height()};
+    const QSize size = screen->size();
+    const QRect available = screen->availableGeometry();
+    return {size.width(),
+            size.height(),
+            {available.x(), available.y(), available.width(), available.height()}};
 }
 
 QtTimer::QtTimer(const Platform& platform, std::function<void()> tick, QObject* parent)

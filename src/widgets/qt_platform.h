@@ -13,7 +13,7 @@ public:
     void showError(const std::string& text) override;
 };
 
-// The primary screen's size in pixels.
+// The primary screen's size in pixels, and its area not taken by a taskbar or panels.
 ScreenSize PrimaryScreenSize();
 
 // A window's timer over Qt's. While a sound plays the program waits for it, yet Qt goes on

@@ -31,6 +31,9 @@ public:
     void hideWindow() override { window_.hide(); }
     bool isShown() const override { return window_.isVisible(); }
 
+protected:
+    WindowPlacer& placer() { return placer_; }
+
 private:
     QWidget& window_;
     WindowPlacer& placer_;

@@ -1,5 +1,7 @@
 #include "widgets/window_placer.h"
 
+#include "base/window_arrangements.h"
+
 #include <QWidget>
 #include <algorithm>
 
@@ -23,9 +25,13 @@ QRect rectOf(const PixelRect& r) {
     return QRect(r.left, r.top, r.width, r.height);
 }
 
+PixelRect pixelRectOf(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
 } // namespace
 
-WindowPlacer::WindowPlacer(QObject* parent) : QObject(parent) {
+WindowPlacer::WindowPlacer(PixelRect area, QObject* parent) : QObject(parent), area_(area) {
     poll_.setInterval(CheckEveryMs);
     connect(&poll_, &QTimer::timeout, this, &WindowPlacer::checkWaiting);
 }
@@ -54,13 +60,39 @@ void WindowPlacer::apply(QWidget& window, const PixelRect& frame) {
 }
 
 void WindowPlacer::place(QWidget& window, const PixelRect& frame) {
+    const PixelRect kept = CutToArea(frame, area_);
     learnFrame(window);
-    apply(window, frame);
+    apply(window, kept);
+    watch(window, {kept, window.size()});
+}
+
+void WindowPlacer::keepOnScreen(QWidget& window) {
+    // A window being placed is kept on the area already.
+    if (waiting_.contains(&window)) return;
+    Target target;
+    target.onlyKept = true;
+    watch(window, target);
+}
+
+void WindowPlacer::watch(QWidget& window, const Target& target) {
     if (!waiting_.contains(&window))
         connect(&window, &QObject::destroyed, this,
                 [this](QObject* gone) { waiting_.remove(gone); });
-    waiting_.insert(&window, {frame, window.size(), 0});
+    waiting_.insert(&window, target);
     poll_.start();
+}
+
+bool WindowPlacer::checkKept(QWidget& window, Target& target, bool framed) {
+    if (!window.isVisible()) return false;
+    const PixelRect now = pixelRectOf(window.frameGeometry());
+    const PixelRect onArea = MovedOntoArea(now, area_);
+    // Where a window manager is, it has the last word on a new window's place once it has
+    // framed it; the frame then stands, on the area or not.
+    if (onArea == now) return framed;
+    target = {onArea, QSize(), 0, 0, false};
+    apply(window, onArea);
+    target.given = window.size();
+    return false;
 }
 
 bool WindowPlacer::isSettled() const {
@@ -75,7 +107,9 @@ void WindowPlacer::checkWaiting() {
         Target& target = *it;
         bool framed = window.isVisible() && learnFrame(window);
         bool done = false;
-        if (!window.testAttribute(Qt::WA_WState_Created) && !frame_.isNull()) {
+        if (target.onlyKept) {
+            done = checkKept(window, target, framed);
+        } else if (!window.testAttribute(Qt::WA_WState_Created) && !frame_.isNull()) {
             // Not yet on screen, and placed before any window had shown the frame: its client
             // area is made to fit that frame now, so that it comes on screen at its final size
             // rather than being resized under its first contents.

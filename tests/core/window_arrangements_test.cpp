@@ -33,3 +33,36 @@ TEST(WindowArrangements, TestOnA1024By768Screen) {
     EXPECT_EQ(t.map, (PixelRect{0, 384, 614, 355})); // 0.6 * 1024 = 614.4
     EXPECT_EQ(t.photograph, (PixelRect{614, 384, 410, 355}));
 }
+
+TEST(WindowArrangements, AFrameIsKeptOnTheAvailableArea) {
+    // A 1366 x 768 screen under a 40-pixel taskbar: the area ends 11 pixels above the
+    // arrangements' 29.
+    const PixelRect area{0, 0, 1366, 728};
+    const struct {
+        const char* what;
+        PixelRect frame;
+        PixelRect cut;
+        PixelRect moved;
+    } cases[] = {
+        {"on the area", {10, 20, 400, 180}, {10, 20, 400, 180}, {10, 20, 400, 180}},
+        {"over the bottom", {0, 307, 984, 432}, {0, 307, 984, 421}, {0, 296, 984, 432}},
+        {"over the right and the top",
+         {1250, -30, 200, 300},
+         {1250, 0, 116, 270},
+         {1166, 0, 200, 300}},
+        {"nearly all below", {300, 700, 412, 182}, {300, 546, 412, 182}, {300, 546, 412, 182}},
+        {"wholly off", {-900, 900, 300, 200}, {0, 528, 300, 200}, {0, 528, 300, 200}},
+        {"larger than the area", {-5, -5, 1400, 800}, {0, 0, 1366, 728}, {0, 0, 1366, 728}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CutToArea(c.frame, area), c.cut) << c.what;
+        EXPECT_EQ(MovedOntoArea(c.frame, area), c.moved) << c.what;
+    }
+    // An area not known keeps every frame where it is.
+    EXPECT_EQ(CutToArea({-5, 700, 300, 200}, {}), (PixelRect{-5, 700, 300, 200}));
+}
+
+TEST(WindowArrangements, TheAvailableAreaIsTheWholeScreenWhenNotKnown) {
+    EXPECT_EQ(AvailableArea({1024, 768}), (PixelRect{0, 0, 1024, 768}));
+    EXPECT_EQ(AvailableArea({1024, 768, {0, 24, 1024, 744}}), (PixelRect{0, 24, 1024, 744}));
+}

@@ -59,3 +59,21 @@ TEST_F(DesktopWindows, TheFirstBrowseArrangesEveryFrame) {
     for (const auto& [window, frame] : expected)
         EXPECT_EQ(window->frameGeometry(), frame) << window->windowTitle().toStdString();
 }
+
+// The program leaves the statistics window where the window system puts it, and a window
+// system may put it where its frame runs past the bottom of the screen: the frame is then
+// moved onto the screen, the window keeping its size.
+TEST_F(DesktopWindows, TheStatisticsWindowComesOnTheScreen) {
+    TStatystyka& statistics = program->Statystyka();
+    const QSize size = statistics.size();
+    statistics.move(300, 700);
+    baza().menu().statistics->trigger();
+    const QRect screen(0, 0, platform.screen.width, platform.screen.height);
+    EXPECT_TRUE(WaitUntil([&] {
+        const bool framed =
+            gWindowManager.empty() || statistics.frameGeometry() != statistics.geometry();
+        return framed && screen.contains(statistics.frameGeometry()) &&
+               ServerGeometry(statistics) == statistics.geometry();
+    })) << ::testing::PrintToString(statistics.frameGeometry());
+    EXPECT_EQ(statistics.size(), size);
+}
