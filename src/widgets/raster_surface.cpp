@@ -100,6 +100,19 @@ void RasterSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QImage image = wrap(shown());
     image.setDevicePixelRatio(scale_);
+    if (const qreal ratio = devicePixelRatioF(); ratio != scale_) {
+        // Between whole ratios the raster is stretched over the screen's pixels. Qt stretches
+        // the exposed part alone at other sampling places than the whole: a repaint of part of
+        // the window (a dialog or a hint over it gone) showed rows and columns shifted against
+        // the rest. The whole is stretched, and the exposed part copied from it pixel for pixel.
+        QImage stretched = image.scaled(QSize(static_cast<int>(std::ceil(width() * ratio)),
+                                              static_cast<int>(std::ceil(height() * ratio))),
+                                        Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        stretched.setDevicePixelRatio(ratio);
+        painter.drawImage(QPoint(0, 0), stretched);
+        return;
+    }
+    // Each logical pixel is a block of whole device pixels: the exposed part is copied alone.
     const QRect target = event->rect();
     painter.drawImage(target, image, QRect(target.topLeft() * scale_, target.size() * scale_));
 }

@@ -12,7 +12,9 @@
 //
 // On a high-density screen the drawing is also kept at the screen's resolution, each logical
 // pixel a block of whole device pixels, and that is what a paint shows. The logical raster
-// stays as it is at every pixel ratio: it is what the drawing reads back as.
+// stays as it is at every pixel ratio: it is what the drawing reads back as. At a ratio
+// between whole ones the shown raster is stretched whole for a paint, so that a repaint of
+// part of the area shows the pixels a paint of the whole shows there.
 //
 // The rasters are made when first drawn on or asked for. Until then a paint shows the
 // background colour, and an area nothing is drawn on (the title screen's, under its picture)
