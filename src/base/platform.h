@@ -12,7 +12,7 @@
 
 struct ScreenSize {
     ScreenSize() = default;
-    ScreenSize(int screenWidth, int screenHeight, PixelRect availableArea = {})
+    constexpr ScreenSize(int screenWidth, int screenHeight, PixelRect availableArea = {})
         : width(screenWidth), height(screenHeight), available(availableArea) {}
 
     int width = 0;
